@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "mainwindow/StripPictures.h"
-#include "mainwindow/Twips.h"
+#include "core/StripPictures.h"
+#include "core/Twips.h"
 
 namespace orbilo {
 

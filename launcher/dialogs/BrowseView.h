@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "core/Box.h"
+
 namespace orbilo {
 
 struct BrowseLayout {
-    int box = 0;
+    Box box = Box::AddToList;
     std::string title;        // the form's title: "Add To List" or "Open"
     std::string backCaption;  // FrameBrowseBack: the title followed by " :"
     // FrameBrowseOption, FrameFindPath, FrameAddPath and FrameAddToList (Add To List only).

@@ -5,10 +5,12 @@
 #include <array>
 #include <string>
 
+#include "core/Box.h"
+
 namespace orbilo {
 
 struct ChooseLayout {
-    int box = 2;
+    Box box = Box::OpenFromList;
     std::string title;
     // The group frames in the order Program, File, Folder, Web Site.
     std::array<bool, 4> groupVisible{};

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "dialogs/BoxTexts.h"
+#include "core/Texts.h"
 
 namespace orbilo {
 namespace {
@@ -22,30 +22,30 @@ constexpr int kRowHeight = 285;
 
 frmBrowse::frmBrowse(QWidget* parent) : BoxForm("frmBrowse", parent) {
     const int backHeight = kAddCancelTopAddToList + kFrameAddCancelHeight + 120;
-    FrameBrowseBack = MakeFrame(this, "FrameBrowseBack", kTitleAddToList, {0, 0, kBrowseWidth, backHeight});
+    FrameBrowseBack = MakeFrame(this, "FrameBrowseBack", texts::kTitleAddToList, {0, 0, kBrowseWidth, backHeight});
 
     FrameBrowseOption =
-        MakeFrame(FrameBrowseBack, "FrameBrowseOption", kCaptionBrowseOption, kFrameBrowseOption);
+        MakeFrame(FrameBrowseBack, "FrameBrowseOption", texts::kCaptionBrowseOption, kFrameBrowseOption);
     // "Folder" needs more room than "Prog." and "File".
     constexpr std::array<int, 3> kOptionLefts = {60, 840, 1500};
     constexpr std::array<int, 3> kOptionWidths = {780, 660, 1020};
     for (std::size_t i = 0; i < OptionBrowse.size(); ++i) {
-        OptionBrowse[i] = new QRadioButton(QString::fromUtf8(kOptionBrowseCaptions[i]), FrameBrowseOption);
+        OptionBrowse[i] = new QRadioButton(QString::fromUtf8(texts::kOptionBrowseCaptions[i]), FrameBrowseOption);
         OptionBrowse[i]->setObjectName(QStringLiteral("OptionBrowse"));
         OptionBrowse[i]->setProperty("Index", static_cast<int>(i));
         OptionBrowse[i]->setGeometry(Px({kOptionLefts[i], kInnerTop, kOptionWidths[i], kRowHeight}));
     }
     OptionBrowse[0]->setChecked(true);
 
-    FrameFindPath = MakeFrame(FrameBrowseBack, "FrameFindPath", kCaptionFindPath, kFrameFindPath);
+    FrameFindPath = MakeFrame(FrameBrowseBack, "FrameFindPath", texts::kCaptionFindPath, kFrameFindPath);
 
-    FrameAddPath = MakeFrame(FrameBrowseBack, "FrameAddPath", kCaptionAddPath, kFrameAddPath);
+    FrameAddPath = MakeFrame(FrameBrowseBack, "FrameAddPath", texts::kCaptionAddPath, kFrameAddPath);
     TextAddPath = new QLineEdit(FrameAddPath);
     TextAddPath->setObjectName(QStringLiteral("TextAddPath"));
     TextAddPath->setReadOnly(true);
     TextAddPath->setGeometry(Px({kInnerLeft, kInnerTop, kFrameAddPath.width - 2 * kInnerLeft, kRowHeight}));
 
-    FrameAddToList = MakeFrame(FrameBrowseBack, "FrameAddToList", kCaptionAddToList, kFrameAddToList);
+    FrameAddToList = MakeFrame(FrameBrowseBack, "FrameAddToList", texts::kCaptionAddToList, kFrameAddToList);
     TextAddName = new QLineEdit(FrameAddToList);
     TextAddName->setObjectName(QStringLiteral("TextAddName"));
     TextAddName->setGeometry(Px({kInnerLeft, kInnerTop, kFrameAddToList.width - 2 * kInnerLeft, kRowHeight}));
@@ -63,7 +63,7 @@ frmBrowse::frmBrowse(QWidget* parent) : BoxForm("frmBrowse", parent) {
     FrameAddCancel->setGeometry(
         Px({kFrameAddCancelLeft, kAddCancelTopAddToList, kFrameAddCancelWidth, kFrameAddCancelHeight}));
     CommandAddCancel = MakePictureButton(FrameAddCancel, "CommandAddCancel", LabelAddCancel, "LabelAddCancel",
-                                         kCaptionCancel);
+                                         texts::kCancel);
     CommandAddCancel->setGeometry(0, 0, PxX(kFrameAddCancelWidth), PxY(kFrameAddCancelHeight));
     connect(CommandAddCancel, &QPushButton::clicked, this, [this] { Cancel(); });
 

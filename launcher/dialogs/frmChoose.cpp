@@ -7,9 +7,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "dialogs/BoxTexts.h"
-#include "mainwindow/StripLayout.h"
-#include "mainwindow/StripPictures.h"
+#include "core/Texts.h"
+#include "core/StripLayout.h"
+#include "core/StripPictures.h"
 
 namespace orbilo {
 namespace {
@@ -30,7 +30,8 @@ constexpr FrameRect kImageUser{60, 240, 1320, 1560};
 
 }  // namespace
 
-frmChoose::frmChoose(const Context& ctx, QWidget* parent) : BoxForm("frmChoose", parent) {
+frmChoose::frmChoose(const AppIdentity& app, const SiblingState& siblings, const UserSettings& user, QWidget* parent)
+    : BoxForm("frmChoose", parent) {
     FrameChooseBack = new QFrame(this);
     FrameChooseBack->setObjectName(QStringLiteral("FrameChooseBack"));
     FrameChooseBack->setFrameShape(QFrame::NoFrame);
@@ -38,7 +39,7 @@ frmChoose::frmChoose(const Context& ctx, QWidget* parent) : BoxForm("frmChoose",
     QString groupStyle;
     for (std::size_t g = 0; g < GroupFrames.size(); ++g) {
         GroupFrames[g] =
-            MakeFrame(FrameChooseBack, kGroupFrames[g].objectName, kGroupFrameCaptions[g],
+            MakeFrame(FrameChooseBack, kGroupFrames[g].objectName, texts::kGroupFrameCaptions[g],
                       {kGroupFrameLeft, kGroupFrameFirstTop, kGroupFrameWidth, kGroupFrameHeight});
         const Rgb colour = kGroupFrames[g].background;
         groupStyle += QStringLiteral("QGroupBox#%1 { background: rgb(%2, %3, %4); }")
@@ -50,34 +51,34 @@ frmChoose::frmChoose(const Context& ctx, QWidget* parent) : BoxForm("frmChoose",
     FrameChooseBack->setStyleSheet(groupStyle);
 
     FrameRun =
-        MakeFrame(FrameChooseBack, "FrameRun", kCaptionRun,
-                  {kFrameRunLeft, kFrameRunTop, kFrameRunWidth, FrameRunHeight(ctx.siblings.SiblingLast)});
-    FrameOptions = MakeFrame(FrameChooseBack, "FrameOptions", kCaptionOptions, kFrameOptions);
-    FrameHelp = MakeFrame(FrameChooseBack, "FrameHelp", ctx.app.programName.c_str(), kFrameHelp);
+        MakeFrame(FrameChooseBack, "FrameRun", texts::kCaptionRun,
+                  {kFrameRunLeft, kFrameRunTop, kFrameRunWidth, FrameRunHeight(siblings.SiblingLast)});
+    FrameOptions = MakeFrame(FrameChooseBack, "FrameOptions", texts::kCaptionOptions, kFrameOptions);
+    FrameHelp = MakeFrame(FrameChooseBack, "FrameHelp", app.programName.c_str(), kFrameHelp);
     ImageHelp = new QLabel(FrameHelp);
     ImageHelp->setObjectName(QStringLiteral("ImageHelp"));
     ImageHelp->setGeometry(Px(kImageHelp));
     ImageHelp->setScaledContents(true);
-    FrameCommand = MakeFrame(FrameChooseBack, "FrameCommand", kCaptionCommand, kFrameCommand);
+    FrameCommand = MakeFrame(FrameChooseBack, "FrameCommand", texts::kCaptionCommand, kFrameCommand);
 
     FrameCancel = new QFrame(FrameChooseBack);
     FrameCancel->setObjectName(QStringLiteral("FrameCancel"));
     FrameCancel->setFrameShape(QFrame::NoFrame);
     FrameCancel->setGeometry(Px({kFrameCancelLeft, 0, kFrameCancelWidth, kFrameCancelHeight}));
     CommandListCancel =
-        MakePictureButton(FrameCancel, "CommandListCancel", LabelCancel, "LabelCancel", kCaptionCancel);
+        MakePictureButton(FrameCancel, "CommandListCancel", LabelCancel, "LabelCancel", texts::kCancel);
     CommandListCancel->setGeometry(0, 0, PxX(kFrameCancelWidth), PxY(kFrameCancelHeight));
     connect(CommandListCancel, &QPushButton::clicked, this, [this] { Cancel(); });
 
-    FrameUser = MakeFrame(FrameChooseBack, "FrameUser", ctx.user.PicCaption.c_str(),
+    FrameUser = MakeFrame(FrameChooseBack, "FrameUser", user.PicCaption.c_str(),
                           {kFrameUserLeft, 0, kFrameUserWidth, kFrameUserHeight});
     ImageUser = new QLabel(FrameUser);
     ImageUser->setObjectName(QStringLiteral("ImageUser"));
     ImageUser->setGeometry(Px(kImageUser));
     ImageUser->setAlignment(Qt::AlignCenter);
-    if (!ctx.user.UserPic.empty()) {
+    if (!user.UserPic.empty()) {
         // A file that is no picture leaves the frame empty; the caption still names the user.
-        const QPixmap picture(QString::fromStdString(ctx.user.UserPic));
+        const QPixmap picture(QString::fromStdString(user.UserPic));
         if (!picture.isNull()) {
             ImageUser->setPixmap(
                 picture.scaled(ImageUser->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

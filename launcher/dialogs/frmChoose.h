@@ -7,7 +7,9 @@
 
 #include "dialogs/BoxForm.h"
 #include "dialogs/ChooseView.h"
-#include "startup/Context.h"
+#include "core/AppIdentity.h"
+#include "core/SiblingState.h"
+#include "core/UserSettings.h"
 
 class QFrame;
 class QGroupBox;
@@ -18,7 +20,8 @@ namespace orbilo {
 
 class frmChoose : public BoxForm, public ChooseView {
   public:
-    explicit frmChoose(const Context& ctx, QWidget* parent = nullptr);
+    frmChoose(const AppIdentity& app, const SiblingState& siblings, const UserSettings& user,
+              QWidget* parent = nullptr);
 
     void OpenChoose(const ChooseLayout& layout) override;
     void HideChoose() override;

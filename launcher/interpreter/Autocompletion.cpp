@@ -120,7 +120,7 @@ int LoweredNameIndex::FirstStartingWith(std::string_view loweredPrefix) const {
         EarliestIn(static_cast<std::size_t>(first - begin), static_cast<std::size_t>(last - begin)));
 }
 
-Autocompletion::Autocompletion(Context& ctx) : m_ctx(ctx), m_mailAddresses(MailAddresses()) {
+Autocompletion::Autocompletion(const LaunchList& launchList, const SiblingState& siblings, InterpreterState& interpreter) : m_launchList(launchList), m_siblings(siblings), m_interpreter(interpreter), m_mailAddresses(MailAddresses()) {
     m_specialFolders.Build(kSpecialFolderNames);
     std::array<std::string_view, kOfferedAppletPositions.size()> offeredApplets;
     for (std::size_t i = 0; i < offeredApplets.size(); ++i) {
@@ -131,21 +131,21 @@ Autocompletion::Autocompletion(Context& ctx) : m_ctx(ctx), m_mailAddresses(MailA
 }
 
 const LoweredNameIndex& Autocompletion::GroupNames(Group group) {
-    const LaunchGroup& items = m_ctx.launchList[group];
+    const LaunchGroup& items = m_launchList[group];
     GroupIndex& index = m_groups[static_cast<std::size_t>(group)];
-    if (index.built && index.revision == items.Revision() && index.count == items.names.size()) {
+    if (index.built && index.revision == items.Revision() && index.count == items.Names().size()) {
         return index.names;
     }
-    index.names.Build(items.names);
+    index.names.Build(items.Names());
     index.built = true;
     index.revision = items.Revision();
-    index.count = items.names.size();
+    index.count = items.Names().size();
     return index.names;
 }
 
 int Autocompletion::FirstSibling(std::string_view loweredCommand) const {
     // A handful of programs: lower-casing them as we go costs nothing worth keeping.
-    const SiblingState& siblings = m_ctx.siblings;
+    const SiblingState& siblings = m_siblings;
     const int last = std::min(siblings.SiblingLast, static_cast<int>(siblings.SiblingNames.size()) - 1);
     for (int i = 0; i <= last; ++i) {
         if (LowerCased(siblings.SiblingNames[static_cast<std::size_t>(i)]).starts_with(loweredCommand))
@@ -159,7 +159,7 @@ void Autocompletion::Prepare() {
 }
 
 std::optional<TextBoxState> Autocompletion::OnChange(const std::string& text) {
-    InterpreterState& state = m_ctx.interpreter;
+    InterpreterState& state = m_interpreter;
     state.PickedItem = -1;
     state.PickedMail = -1;
     state.PickedSibling = -1;
@@ -185,10 +185,10 @@ std::optional<TextBoxState> Autocompletion::OnChange(const std::string& text) {
         case Candidates::Folder:
         case Candidates::Web: {
             const Group group = GroupOf(candidates);
-            if (m_ctx.launchList[group].Empty()) return std::nullopt;
+            if (m_launchList[group].Empty()) return std::nullopt;
             match = GroupNames(group).FirstStartingWith(loweredCommand);
             if (match < 0) return std::nullopt;
-            completed = m_ctx.launchList[group].NameAt(match);
+            completed = m_launchList[group].NameAt(match);
             state.PickedItem = match;
             break;
         }
@@ -209,11 +209,11 @@ std::optional<TextBoxState> Autocompletion::OnChange(const std::string& text) {
             state.PickedMail = match;
             break;
         case Candidates::Siblings:
-            if (m_ctx.siblings.SiblingLast == -1 || commandLength < kSiblingMinimumCharacters)
+            if (m_siblings.SiblingLast == -1 || commandLength < kSiblingMinimumCharacters)
                 return std::nullopt;
             match = FirstSibling(loweredCommand);
             if (match < 0) return std::nullopt;
-            completed = m_ctx.siblings.SiblingNames[static_cast<std::size_t>(match)];
+            completed = m_siblings.SiblingNames[static_cast<std::size_t>(match)];
             state.PickedSibling = match;
             break;
         case Candidates::None:

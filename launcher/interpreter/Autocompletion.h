@@ -12,8 +12,10 @@
 
 #include "format/TextCase.h"
 #include "interpreter/PredefinedCommands.h"
-#include "launchlist/LaunchList.h"
-#include "startup/Context.h"
+#include "core/LaunchList.h"
+#include "core/InterpreterState.h"
+#include "core/LaunchList.h"
+#include "core/SiblingState.h"
 
 namespace orbilo {
 
@@ -59,7 +61,7 @@ class LoweredNameIndex {
 
 class Autocompletion {
   public:
-    explicit Autocompletion(Context& ctx);
+    explicit Autocompletion(const LaunchList& launchList, const SiblingState& siblings, InterpreterState& interpreter);
 
     // Runs on every change of the instruction box, whatever caused it. Resets the choice indices;
     // on a completion sets the one that belongs to the Code and answers the box's new text and
@@ -80,7 +82,9 @@ class Autocompletion {
     const LoweredNameIndex& GroupNames(Group group);
     int FirstSibling(std::string_view loweredCommand) const;
 
-    Context& m_ctx;
+    const LaunchList& m_launchList;
+    const SiblingState& m_siblings;
+    InterpreterState& m_interpreter;
     std::array<GroupIndex, kGroupCount> m_groups;
     LoweredNameIndex m_specialFolders;
     LoweredNameIndex m_offeredApplets;

@@ -6,7 +6,7 @@
 #include "format/TextCase.h"
 #include "format/Utf8.h"
 #include "interpreter/PredefinedCommands.h"
-#include "messages/Messages.h"
+#include "core/MessageSink.h"
 
 namespace orbilo {
 namespace {
@@ -46,11 +46,11 @@ bool Interpreter::OnKeyPress(const InstructionKey& key) {
             Enter();
             return false;
         case InstructionKey::Kind::Backspace:
-            m_ctx.interpreter.BackspaceHit = true;
+            m_interpreter.BackspaceHit = true;
             return false;
         case InstructionKey::Kind::Escape:
-            if (m_ctx.window.OpenMenuIndex >= 0) {
-                m_strip.ClickMenu(m_ctx.window.OpenMenuIndex);
+            if (m_window.OpenMenuIndex != Box::None) {
+                m_strip.ClickMenu(m_window.OpenMenuIndex);
                 m_box.SetText("");
             } else {
                 m_strip.ClickMinimize();
@@ -68,25 +68,23 @@ void Interpreter::OnDoubleClick() {
     m_box.SetText("");
 }
 
-void Interpreter::Report(const std::string& messageId) {
-    if (messageId.empty()) return;
-    m_ctx.message.MessageID = messageId;
-    m_messages.ShowListMessage();
+void Interpreter::Report(const std::optional<MessageId>& failure) {
+    if (failure) m_messages.Show(*failure);
 }
 
 void Interpreter::Enter() {
     const std::string instruction = m_box.Text();
     if (CodePointCount(instruction) < 3) return;
-    const InterpreterState picked = m_ctx.interpreter;
+    const InterpreterState picked = m_interpreter;
 
     if (picked.PickedSibling != -1) {
-        if (m_siblings != nullptr) m_siblings->RunSibling(picked.PickedSibling);
+        m_siblings.RunSibling(picked.PickedSibling);
         m_box.SetText("");
         return;
     }
     if (picked.PickedMail != -1) {
         const auto addresses = MailAddresses();
-        const auto subjects = MailSubjects(m_ctx.app);
+        const auto subjects = MailSubjects(m_app);
         const auto index = static_cast<std::size_t>(picked.PickedMail);
         Report(m_actions.StartMail(std::string("mailto:") + addresses.at(index), subjects.at(index), ""));
         m_box.SetText("");
@@ -101,8 +99,8 @@ void Interpreter::Enter() {
 }
 
 void Interpreter::EnterChosenItem(const std::string& code) {
-    const int item = m_ctx.interpreter.PickedItem;
-    const LaunchList& list = m_ctx.launchList;
+    const int item = m_interpreter.PickedItem;
+    const LaunchList& list = m_launchList;
     if (code == "p-") {
         Report(m_actions.RunProgram(list[Group::Program].PathAt(item)));
     } else if (code == "f-") {
@@ -127,11 +125,8 @@ void Interpreter::EnterCode(const std::string& code, const std::string& command)
     }
     if (code == "e=") return Report(m_actions.OpenWithShell("mailto:" + command));
     if (code == "t=") {
-        const std::string failure = m_actions.DialNumber(command);
-        if (!failure.empty()) {
-            m_ctx.message.PlainText = failure;
-            m_messages.ShowPlainMessage();
-        }
+        const DialResult result = m_actions.DialNumber(command);
+        if (result != DialResult::Done) m_messages.ShowPlain(DialResultText(result));
         m_box.SetText("");
         m_box.Focus();
         return;

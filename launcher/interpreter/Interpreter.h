@@ -3,24 +3,22 @@
 // it to one launch action; a failure is reported through the message dialog.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "interpreter/InstructionBox.h"
 #include "interpreter/LaunchActions.h"
-#include "mainwindow/StripCommands.h"
-#include "startup/Context.h"
+#include "core/SiblingRunner.h"
+#include "core/StripCommands.h"
+#include "core/AppIdentity.h"
+#include "core/InterpreterState.h"
+#include "core/LaunchList.h"
+#include "core/WindowState.h"
 
 namespace orbilo {
 
-class Messages;
+class MessageSink;
 class Shell;
-
-// Starts a sibling program of the suite by its position.
-class SiblingRunner {
-  public:
-    virtual ~SiblingRunner() = default;
-    virtual void RunSibling(int index) = 0;
-};
 
 // A key pressed in the instruction box, before it takes effect.
 struct InstructionKey {
@@ -31,12 +29,9 @@ struct InstructionKey {
 
 class Interpreter {
   public:
-    Interpreter(Context& ctx, Shell& shell, Messages& messages, InstructionBox& box, LaunchActions& actions,
-                StripCommands& strip)
-        : m_ctx(ctx), m_shell(shell), m_messages(messages), m_box(box), m_actions(actions), m_strip(strip) {}
-
-    // Not there until the suite's siblings are known; "r." then has nothing to run.
-    void SetSiblingRunner(SiblingRunner* runner) { m_siblings = runner; }
+    Interpreter(const AppIdentity& app, const LaunchList& launchList, const WindowState& window, InterpreterState& interpreter, Shell& shell, MessageSink& messages, InstructionBox& box, LaunchActions& actions,
+                StripCommands& strip, SiblingRunner& siblings)
+        : m_app(app), m_launchList(launchList), m_window(window), m_interpreter(interpreter), m_shell(shell), m_messages(messages), m_box(box), m_actions(actions), m_strip(strip), m_siblings(siblings) {}
 
     // True when the key must be discarded (a non-digit typed after "t=").
     bool OnKeyPress(const InstructionKey& key);
@@ -46,15 +41,18 @@ class Interpreter {
     void Enter();
     void EnterChosenItem(const std::string& code);
     void EnterCode(const std::string& code, const std::string& command);
-    void Report(const std::string& messageId);
+    void Report(const std::optional<MessageId>& failure);
 
-    Context& m_ctx;
+    const AppIdentity& m_app;
+    const LaunchList& m_launchList;
+    const WindowState& m_window;
+    InterpreterState& m_interpreter;
     Shell& m_shell;
-    Messages& m_messages;
+    MessageSink& m_messages;
     InstructionBox& m_box;
     LaunchActions& m_actions;
     StripCommands& m_strip;
-    SiblingRunner* m_siblings = nullptr;
+    SiblingRunner& m_siblings;
 };
 
 // The first two characters of an Instruction lower-cased, or empty text when it has fewer.

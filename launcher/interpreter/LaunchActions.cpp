@@ -1,127 +1,99 @@
 // The launch actions. They never show anything themselves; their callers show what they answer.
 #include "interpreter/LaunchActions.h"
 
-#include <cctype>
-#include <exception>
-
+#include "core/Texts.h"
 #include "format/TextCase.h"
 #include "interpreter/PredefinedCommands.h"
-#include "messages/MessageIds.h"
+#include "messages/MailLink.h"
 #include "services/ServiceError.h"
 
 namespace orbilo {
 
-namespace {
-
-constexpr std::size_t kMailtoLength = 7;
-
-bool StartsWithMailto(const std::string& address) {
-    static constexpr char kMailto[] = "mailto:";
-    if (address.size() < kMailtoLength) return false;
-    for (std::size_t i = 0; i < kMailtoLength; ++i) {
-        const auto lower = std::tolower(static_cast<unsigned char>(address[i]));
-        if (lower != kMailto[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-std::string BuildMailLink(const std::string& address, const std::string& subject, const std::string& body) {
-    std::string link = StartsWithMailto(address) ? address : "mailto:" + address;
-    if (!subject.empty()) {
-        link += "?subject=";
-        link += subject;
-    }
-    if (!body.empty()) {
-        link += subject.empty() ? '?' : '&';
-        link += "body=";
-        link += body;
-    }
-    return link;
-}
-
-std::string StartMail(Shell& shell, const std::string& address, const std::string& subject,
-                      const std::string& body) {
-    try {
-        if (shell.OpenLink(BuildMailLink(address, subject, body))) return "";
-    } catch (const std::exception&) {
-        // A shell that cannot hand the link on fails the same way as one that refuses it.
-    }
-    return kMessageProgramStartError;
-}
-
-std::string DialResultText(int result) {
-    switch (result) {
+DialResult DialResultOf(int code) {
+    switch (code) {
         case 0:
-            return "";
+            return DialResult::Done;
         case -2:
-            return "No Windows Telephony dialing application is running and none could be started.";
+            return DialResult::NoDialer;
         case -3:
-            return "The queue of pending Windows Telephony dialing requests is full.";
+            return DialResult::QueueFull;
         case -4:
-            return "The phone number is not valid.";
+            return DialResult::InvalidNumber;
         default:
-            return "Could not dial the number. Reason unknown.";
+            return DialResult::Failed;
     }
 }
 
-std::string LaunchActions::RunProgram(const std::string& commandLine) {
+std::string DialResultText(DialResult result) {
+    switch (result) {
+        case DialResult::Done:
+            return "";
+        case DialResult::NoDialer:
+            return texts::kDialNoDialer;
+        case DialResult::QueueFull:
+            return texts::kDialQueueFull;
+        case DialResult::InvalidNumber:
+            return texts::kDialInvalidNumber;
+        case DialResult::Failed:
+            break;
+    }
+    return texts::kDialFailed;
+}
+
+std::optional<MessageId> LaunchActions::RunProgram(const std::string& commandLine) {
     try {
         m_shell.StartCommandLine(commandLine);
     } catch (const ServiceError&) {
-        return kMessageProgramRunError;
+        return MessageId::MessageProgramRunError;
     }
     m_box.SetText("");
-    return "";
+    return std::nullopt;
 }
 
-std::string LaunchActions::OpenFolder(const std::string& folder) {
+std::optional<MessageId> LaunchActions::OpenFolder(const std::string& folder) {
     try {
         m_shell.OpenFolder(folder);
     } catch (const ServiceError&) {
-        return kMessageProgramExplorerError;
+        return MessageId::MessageProgramExplorerError;
     }
     m_box.SetText("");
-    return "";
+    return std::nullopt;
 }
 
-std::string LaunchActions::OpenWithShell(const std::string& target) {
+std::optional<MessageId> LaunchActions::OpenWithShell(const std::string& target) {
     try {
         m_shell.Run(target);
     } catch (const ServiceError&) {
-        return kMessageProgramStartError;
+        return MessageId::MessageProgramStartError;
     }
     m_box.SetText("");
-    return "";
+    return std::nullopt;
 }
 
-std::string LaunchActions::StartMail(const std::string& address, const std::string& subject,
-                                     const std::string& body) {
+std::optional<MessageId> LaunchActions::StartMail(const std::string& address, const std::string& subject,
+                                                  const std::string& body) {
     return orbilo::StartMail(m_shell, address, subject, body);
 }
 
-std::string LaunchActions::DialNumber(const std::string& number) {
-    int result = -1;
+DialResult LaunchActions::DialNumber(const std::string& number) {
     try {
-        result = m_shell.Dial(number, m_ctx.app.programName);
+        return DialResultOf(m_shell.Dial(number, m_app.programName));
     } catch (const ServiceError&) {
-        result = -1;
+        return DialResult::Failed;
     }
-    return DialResultText(result);
 }
 
-std::string LaunchActions::OpenPanelApplet(const std::string& name) {
+std::optional<MessageId> LaunchActions::OpenPanelApplet(const std::string& name) {
     const std::string key = LowerCased(name);
     const auto commandLine = AppletCommandLine(key);
     // A name that is no applet key neither starts nor reports anything.
-    if (!commandLine) return "";
+    if (!commandLine) return std::nullopt;
     try {
         m_shell.OpenPanelApplet(key, *commandLine);
     } catch (const ServiceError&) {
-        return kMessagePanelOpenError;
+        return MessageId::MessagePanelOpenError;
     }
-    return "";
+    return std::nullopt;
 }
 
 }  // namespace orbilo

@@ -1,41 +1,40 @@
 // The launch actions: each hands one string to the system exactly as it is given (nothing
-// quoted, trimmed or encoded) and answers an empty text on success or what to report.
+// quoted, trimmed or encoded) and answers what to report, or nothing on success.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/AppIdentity.h"
+#include "core/MessageId.h"
 #include "interpreter/InstructionBox.h"
 #include "services/Shell.h"
-#include "startup/Context.h"
 
 namespace orbilo {
 
-// The mail link for an address, subject and body. Nothing is escaped: spaces and line breaks go
-// into the link as they are.
-std::string BuildMailLink(const std::string& address, const std::string& subject, const std::string& body);
+// What the system's telephony answered; other answers count as Failed.
+enum class DialResult { Done = 0, Failed = -1, NoDialer = -2, QueueFull = -3, InvalidNumber = -4 };
 
-// Opens a new mail in the user's mail program. Answers "" or "MessageProgramStartError".
-std::string StartMail(Shell& shell, const std::string& address, const std::string& subject,
-                      const std::string& body);
-
+DialResult DialResultOf(int code);
 // The dialing result as the text to show; empty for success.
-std::string DialResultText(int result);
+std::string DialResultText(DialResult result);
 
 class LaunchActions {
   public:
-    LaunchActions(Context& ctx, Shell& shell, InstructionBox& box) : m_ctx(ctx), m_shell(shell), m_box(box) {}
+    LaunchActions(const AppIdentity& app, Shell& shell, InstructionBox& box) : m_app(app), m_shell(shell), m_box(box) {}
 
-    // These four empty the instruction box themselves when they succeed, whoever calls them.
-    std::string RunProgram(const std::string& commandLine);
-    std::string OpenFolder(const std::string& folder);
-    std::string OpenWithShell(const std::string& target);
+    // These three empty the instruction box themselves when they succeed, whoever calls them.
+    std::optional<MessageId> RunProgram(const std::string& commandLine);
+    std::optional<MessageId> OpenFolder(const std::string& folder);
+    std::optional<MessageId> OpenWithShell(const std::string& target);
     // These three never touch the box.
-    std::string StartMail(const std::string& address, const std::string& subject, const std::string& body);
-    std::string DialNumber(const std::string& number);
-    std::string OpenPanelApplet(const std::string& name);
+    std::optional<MessageId> StartMail(const std::string& address, const std::string& subject,
+                                       const std::string& body);
+    DialResult DialNumber(const std::string& number);
+    std::optional<MessageId> OpenPanelApplet(const std::string& name);
 
   private:
-    Context& m_ctx;
+    const AppIdentity& m_app;
     Shell& m_shell;
     InstructionBox& m_box;
 };

@@ -29,7 +29,8 @@ std::array<std::string, kMailRoleCount> MailAddresses() {
 std::array<std::string, kMailRoleCount> MailSubjects(const AppIdentity& app) {
     // The bug subject is the bug report's own, so a mail typed by hand and one sent from the
     // report land in the same place.
-    return {BugReportSubject(app), app.programName + " - Suggestions", app.programName + " - Need Support"};
+    return {BugReportSubject(app), app.programName + texts::kSuggestionsSubjectSuffix,
+            app.programName + texts::kSupportSubjectSuffix};
 }
 
 std::string SpecialFolderPath(Shell& shell, std::string_view name) {

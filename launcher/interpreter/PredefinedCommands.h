@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "services/Shell.h"
-#include "startup/Context.h"
+#include "core/AppIdentity.h"
 
 namespace orbilo {
 

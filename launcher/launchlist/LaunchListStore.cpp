@@ -24,15 +24,15 @@ void AppendListLine(std::string& out, const std::string& name, const std::string
 
 }  // namespace
 
-LaunchListStore::LaunchListStore(Context& ctx, FileSystem& fileSystem)
-    : m_ctx(ctx), m_fileSystem(fileSystem) {}
+LaunchListStore::LaunchListStore(const Location& location, const DataFiles& files, const HomeMachineState& home, SettingsFileState& settingsFile, LaunchList& launchList, FileSystem& fileSystem)
+    : m_location(location), m_files(files), m_home(home), m_settingsFile(settingsFile), m_launchList(launchList), m_fileSystem(fileSystem) {}
 
 std::size_t LaunchListStore::SlotOf(Group group, bool machine) {
     return static_cast<std::size_t>(group) + (machine ? kGroupCount : 0);
 }
 
 std::string LaunchListStore::FilePath(Group group, bool machine) const {
-    const DataFiles& files = m_ctx.files;
+    const DataFiles& files = m_files;
     switch (group) {
         case Group::Program:
             return machine ? files.machineProg : files.listProg;
@@ -47,7 +47,7 @@ std::string LaunchListStore::FilePath(Group group, bool machine) const {
 }
 
 int& LaunchListStore::LastIndex(Group group, bool machine) {
-    SettingsFileState& settings = m_ctx.settingsFile;
+    SettingsFileState& settings = m_settingsFile;
     switch (group) {
         case Group::Program:
             return machine ? settings.MachineProgLast : settings.ListProgLast;
@@ -62,20 +62,20 @@ int& LaunchListStore::LastIndex(Group group, bool machine) {
 }
 
 void LaunchListStore::Load() {
-    for (auto& group : m_ctx.launchList.groups) group.Clear();
+    for (auto& group : m_launchList.groups) group.Clear();
     m_records = {};
     m_countedMachineLast.fill(-1);
     m_plannedWrites.clear();
     m_planned = false;
 
-    const bool removable = m_ctx.location.RemovableMode;
-    const bool homeMachine = removable && m_ctx.home.HomeMachine;
+    const bool removable = m_location.RemovableMode;
+    const bool homeMachine = removable && m_home.HomeMachine;
     LoadFile(Group::Web, false, false);
     for (const Group group : kDriveGroups) {
         LoadFile(group, false, removable);
         if (homeMachine) {
             LoadFile(group, true, false);
-        } else if (removable && !m_ctx.settingsFile.readWhole) {
+        } else if (removable && !m_settingsFile.readWhole) {
             // The home machine's count is not known here, and the file is not ours to load:
             // count it, so that the settings file written at exit does not hide it.
             const std::string path = FilePath(group, true);
@@ -92,7 +92,7 @@ void LaunchListStore::LoadFile(Group group, bool machine, bool mediaForm) {
     if (path.empty()) return;
     int maxItems = kMaxGroupItems;
     int readLast = -1;
-    if (m_ctx.settingsFile.readWhole) {
+    if (m_settingsFile.readWhole) {
         readLast = LastIndex(group, machine);
         if (readLast < 0) return;
         maxItems = std::min(readLast, kMaxGroupItems - 1) + 1;
@@ -104,15 +104,14 @@ void LaunchListStore::LoadFile(Group group, bool machine, bool mediaForm) {
     record.readLast = readLast;
     record.parsedItems = static_cast<int>(read.names.size());
 
-    LaunchGroup& target = m_ctx.launchList[group];
-    const std::string& mediaDriveLetter = m_ctx.location.MediaDriveLetter;
+    LaunchGroup& target = m_launchList[group];
+    const std::string& mediaDriveLetter = m_location.MediaDriveLetter;
     for (std::size_t i = 0; i < read.names.size(); ++i) {
         std::string itemPath =
             mediaForm ? ReadMediaPath(read.storedPaths[i], mediaDriveLetter) : std::move(read.storedPaths[i]);
         if (group != Group::Web && !TargetExists(group, itemPath)) continue;
         if (record.damaged) {
-            record.kept.names.push_back(read.names[i]);
-            record.kept.paths.push_back(itemPath);
+            record.kept.AppendLoaded(read.names[i], itemPath);
         }
         target.AppendLoaded(std::move(read.names[i]), std::move(itemPath));
     }
@@ -158,8 +157,8 @@ bool LaunchListStore::TargetExists(Group group, const std::string& path) {
 }
 
 void LaunchListStore::SaveCounts(int top, int left) {
-    m_ctx.settingsFile.Top = top;
-    m_ctx.settingsFile.Left = left;
+    m_settingsFile.Top = top;
+    m_settingsFile.Left = left;
     PlanSave();
 }
 
@@ -181,19 +180,19 @@ void LaunchListStore::WriteListFiles() {
 void LaunchListStore::PlanSave() {
     m_plannedWrites.clear();
     m_planned = true;
-    const LaunchList& list = m_ctx.launchList;
-    const bool removable = m_ctx.location.RemovableMode;
-    const std::string& mediaDriveLetter = m_ctx.location.MediaDriveLetter;
+    const LaunchList& list = m_launchList;
+    const bool removable = m_location.RemovableMode;
+    const std::string& mediaDriveLetter = m_location.MediaDriveLetter;
 
     Destine(Group::Web, false, list[Group::Web], false);
     for (const Group group : kDriveGroups) {
         const LaunchGroup& items = list[group];
         if (!removable) {
             Destine(group, false, items, false);
-        } else if (!m_ctx.home.HomeMachine) {
+        } else if (!m_home.HomeMachine) {
             Destine(group, false, items, true);
             // The machine files belong to the home machine; their counts stay as read.
-            if (!m_ctx.settingsFile.readWhole) {
+            if (!m_settingsFile.readWhole) {
                 LastIndex(group, true) = m_countedMachineLast[static_cast<std::size_t>(group)];
             }
         } else {
@@ -201,8 +200,7 @@ void LaunchListStore::PlanSave() {
             LaunchGroup onMachine;
             for (int i = 0; i < items.Count(); ++i) {
                 LaunchGroup& part = LiesOnMedia(items.PathAt(i), mediaDriveLetter) ? onMedia : onMachine;
-                part.names.push_back(items.NameAt(i));
-                part.paths.push_back(items.PathAt(i));
+                part.AppendLoaded(items.NameAt(i), items.PathAt(i));
             }
             Destine(group, false, onMedia, true);
             Destine(group, true, onMachine, false);
@@ -223,7 +221,7 @@ void LaunchListStore::Destine(Group group, bool machine, const LaunchGroup& item
     const std::string path = FilePath(group, machine);
     if (items.Empty() || path.empty()) return;
 
-    const std::string& mediaDriveLetter = m_ctx.location.MediaDriveLetter;
+    const std::string& mediaDriveLetter = m_location.MediaDriveLetter;
     std::size_t size = 0;
     for (int i = 0; i < items.Count(); ++i) size += items.NameAt(i).size() + items.PathAt(i).size() + 7;
     std::string content;

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "launchlist/LaunchList.h"
-#include "startup/Context.h"
+#include "core/LaunchList.h"
+#include "core/HomeMachineState.h"
+#include "core/LaunchList.h"
+#include "core/Location.h"
+#include "core/SettingsFileState.h"
 
 namespace orbilo {
 
@@ -15,7 +18,7 @@ class FileSystem;
 
 class LaunchListStore {
   public:
-    LaunchListStore(Context& ctx, FileSystem& fileSystem);
+    LaunchListStore(const Location& location, const DataFiles& files, const HomeMachineState& home, SettingsFileState& settingsFile, LaunchList& launchList, FileSystem& fileSystem);
 
     // Fills ctx.launchList from the list files: Web first (no existence test), then File,
     // Folder and Program, keeping only items whose file or folder exists. With a settings file
@@ -66,7 +69,11 @@ class LaunchListStore {
     void PlanSave();
     void Destine(Group group, bool machine, const LaunchGroup& items, bool mediaForm);
 
-    Context& m_ctx;
+    const Location& m_location;
+    const DataFiles& m_files;
+    const HomeMachineState& m_home;
+    SettingsFileState& m_settingsFile;
+    LaunchList& m_launchList;
     FileSystem& m_fileSystem;
     std::array<FileRecord, kSlotCount> m_records;
     // Machine counts to keep on a computer that is not the home machine when the settings file

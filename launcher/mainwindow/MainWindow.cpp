@@ -3,24 +3,24 @@
 
 #include "launchlist/ListRules.h"
 #include "mainwindow/StripKeys.h"
-#include "mainwindow/StripLayout.h"
-#include "mainwindow/Twips.h"
+#include "core/StripLayout.h"
+#include "core/Twips.h"
 #include "mainwindow/WindowGeometry.h"
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
+#include "core/MessageSink.h"
+#include "core/Texts.h"
 
 namespace orbilo {
 
-MainWindow::MainWindow(Context& ctx, ListRules& rules, Messages& messages, StripView& strip,
+MainWindow::MainWindow(const AppIdentity& app, const Location& location, const UserSettings& user, const OptionState& options, const SettingsFileState& settingsFile, const LaunchList& launchList, const SiblingState& siblings, InterpreterState& interpreter, WindowState& window, ListRules& rules, MessageSink& messages, StripView& strip,
                        BrowseView& browse, ChooseView& choose)
-    : m_ctx(ctx), m_rules(rules), m_messages(messages), m_strip(strip), m_browse(browse), m_choose(choose) {}
+    : m_app(app), m_location(location), m_user(user), m_options(options), m_settingsFile(settingsFile), m_launchList(launchList), m_siblings(siblings), m_interpreter(interpreter), m_window(window), m_rules(rules), m_messages(messages), m_strip(strip), m_browse(browse), m_choose(choose) {}
 
 void MainWindow::Start() {
-    WindowState& window = m_ctx.window;
+    WindowState& window = m_window;
     const ScreenMetrics screen = m_strip.Screen();
-    window.AddUrlBoxShown = m_ctx.options.ShowAddUrlBoxAtStart == 1;
+    window.AddUrlBoxShown = m_options.ShowAddUrlBoxAtStart;
     m_strip.ShowFrameWeb(window.AddUrlBoxShown);
-    m_strip.ShowRunButton(m_ctx.siblings.SiblingLast != -1);
+    m_strip.ShowRunButton(m_siblings.SiblingLast != -1);
 
     const StripMeasures measures =
         MeasureStrip(kTwipsPerInch / screen.twipsPerPixelX, kTwipsPerInch / screen.twipsPerPixelY);
@@ -31,7 +31,7 @@ void MainWindow::Start() {
     m_strip.SetStripSize(CurrentWidth(), window.StripHeight);
     // A position saved on a larger screen (or a damaged settings file) would leave the strip
     // where no mouse can reach it to pull it back; it starts inside the same margins instead.
-    m_strip.MoveStrip(KeepOnScreen({m_ctx.settingsFile.Left, m_ctx.settingsFile.Top}, CurrentWidth(),
+    m_strip.MoveStrip(KeepOnScreen({m_settingsFile.Left, m_settingsFile.Top}, CurrentWidth(),
                                    window.StripHeight, ScreenWidth(), ScreenHeight()));
     m_strip.SetCommandWebPicture(window.AddUrlBoxShown);
 
@@ -39,14 +39,14 @@ void MainWindow::Start() {
     m_strip.EnableAddWeb(false);
     m_strip.ShowAddedInfo(false);
 
-    m_strip.SetInstructionText(m_ctx.app.programName);
+    m_strip.SetInstructionText(m_app.programName);
     m_strip.SelectInstructionText();
     window.IdleTicks = 0;
-    SetTimerOnTop(m_ctx.options.AlwaysOnTop == 1);
+    SetTimerOnTop(m_options.AlwaysOnTop);
 }
 
 void MainWindow::CommandWebClick() {
-    WindowState& window = m_ctx.window;
+    WindowState& window = m_window;
     window.AddUrlBoxShown = !window.AddUrlBoxShown;
     m_strip.ShowAddedInfo(false);
     m_strip.ShowFrameWeb(window.AddUrlBoxShown);
@@ -66,53 +66,53 @@ void MainWindow::CommandWebClick() {
     EmptyTextMain();
 }
 
-void MainWindow::CommandMenuClick(int index) {
-    if (index < 0 || index >= kMenuCount) return;
-    WindowState& window = m_ctx.window;
-    if (window.OpenMenuIndex != -1 && window.OpenMenuIndex != index) {
+void MainWindow::CommandMenuClick(Box box) {
+    if (box == Box::None) return;
+    WindowState& window = m_window;
+    if (window.OpenMenuIndex != Box::None && window.OpenMenuIndex != box) {
         m_browse.HideBrowse();
         m_choose.HideChoose();
     }
-    window.OpenMenuIndex = window.OpenMenuIndex == index ? -1 : index;
+    window.OpenMenuIndex = window.OpenMenuIndex == box ? Box::None : box;
 
-    if (window.OpenMenuIndex == -1) {
-        SetTimerOnTop(m_ctx.options.AlwaysOnTop == 1);
+    if (window.OpenMenuIndex == Box::None) {
+        SetTimerOnTop(m_options.AlwaysOnTop);
     } else {
         Suspend();
     }
 
-    if (window.OpenMenuIndex == 2 && m_ctx.launchList.AllEmpty()) {
+    if (window.OpenMenuIndex == Box::OpenFromList && m_launchList.AllEmpty()) {
         // No box is open while the message shows, so closing it brings floating back.
-        window.OpenMenuIndex = -1;
-        ShowListMessage(kMessageEmptyList);
-        ResetMenuButtons(-1);
+        window.OpenMenuIndex = Box::None;
+        m_messages.Show(MessageId::MessageEmptyList);
+        ResetMenuButtons(Box::None);
         return;
     }
 
     SetMenuCaptions(window.OpenMenuIndex);
-    if (index <= 1) {
-        AddToListDispatcher(index);
+    if (box == Box::AddToList || box == Box::Open) {
+        AddToListDispatcher(box);
     } else {
-        ListDispatcher(index);
+        ListDispatcher(box);
     }
 }
 
-void MainWindow::AddToListDispatcher(int box) {
-    if (m_ctx.window.OpenMenuIndex == -1) {
+void MainWindow::AddToListDispatcher(Box box) {
+    if (m_window.OpenMenuIndex == Box::None) {
         m_choose.HideChoose();
         m_browse.ClearBrowseFields();
         m_browse.HideBrowse();
         EmptyTextMain();
         return;
     }
-    const BrowseLayout layout = PlaceBrowse(box, m_strip.StripPosition(), m_ctx.window.StripHeight);
+    const BrowseLayout layout = PlaceBrowse(box, m_strip.StripPosition(), m_window.StripHeight);
     m_choose.HideChoose();
     m_browse.OpenBrowse(layout);
     EmptyTextMain();
 }
 
-void MainWindow::ListDispatcher(int box) {
-    if (m_ctx.window.OpenMenuIndex == -1) {
+void MainWindow::ListDispatcher(Box box) {
+    if (m_window.OpenMenuIndex == Box::None) {
         m_browse.HideBrowse();
         m_choose.HideChoose();
         EmptyTextMain();
@@ -122,29 +122,29 @@ void MainWindow::ListDispatcher(int box) {
     ChooseRequest request;
     request.box = box;
     for (std::size_t group = 0; group < kGroupCount; ++group) {
-        request.groupFilled[group] = !m_ctx.launchList.groups[group].Empty();
+        request.groupFilled[group] = !m_launchList.groups[group].Empty();
     }
-    request.userPicture = !m_ctx.user.UserPic.empty();
-    request.siblingLast = m_ctx.siblings.SiblingLast;
+    request.userPicture = !m_user.UserPic.empty();
+    request.siblingLast = m_siblings.SiblingLast;
     request.strip = m_strip.StripPosition();
-    request.stripHeight = m_ctx.window.StripHeight;
+    request.stripHeight = m_window.StripHeight;
     request.screenHeight = ScreenHeight();
 
     switch (box) {
-        case 2:
+        case Box::OpenFromList:
             m_choose.PrepareListBox();
             break;
-        case 3:
-            m_ctx.interpreter.PickedSibling = -1;
+        case Box::Run:
+            m_interpreter.PickedSibling = -1;
             break;
-        case 4:
-            m_choose.PrepareOptionsBox(m_ctx.options.StartWithWindows == 1, m_ctx.options.AlwaysOnTop == 1,
-                                       m_ctx.options.ShowAddUrlBoxAtStart == 1,
-                                       !m_ctx.location.RemovableMode);
+        case Box::Preferences:
+            m_choose.PrepareOptionsBox(m_options.StartWithWindows, m_options.AlwaysOnTop,
+                                       m_options.ShowAddUrlBoxAtStart,
+                                       !m_location.RemovableMode);
             break;
-        case 5:
-            m_ctx.window.HelpPicture = m_ctx.window.HelpPicture == 1 ? 0 : 1;
-            m_choose.ShowHelpPicture(m_ctx.window.HelpPicture);
+        case Box::Help:
+            m_window.HelpPicture = m_window.HelpPicture == 1 ? 0 : 1;
+            m_choose.ShowHelpPicture(m_window.HelpPicture);
             break;
         default:
             break;
@@ -158,8 +158,8 @@ void MainWindow::ListDispatcher(int box) {
 }
 
 void MainWindow::CommandMinClick() {
-    WindowState& window = m_ctx.window;
-    if (window.OpenMenuIndex != -1) CommandMenuClick(window.OpenMenuIndex);
+    WindowState& window = m_window;
+    if (window.OpenMenuIndex != Box::None) CommandMenuClick(window.OpenMenuIndex);
     if (window.TimerOnTopEnabled) {
         window.TimerOnTopEnabled = false;
         m_strip.SetTimerOnTop(false);
@@ -175,7 +175,7 @@ void MainWindow::CommandExitClick() {
 }
 
 void MainWindow::FunctionKey(int number) {
-    const StripKey key = FunctionKeyAction(number, m_ctx.siblings.SiblingLast);
+    const StripKey key = FunctionKeyAction(number, m_siblings.SiblingLast);
     switch (key.action) {
         case StripAction::ToggleAddUrl:
             CommandWebClick();
@@ -197,22 +197,23 @@ void MainWindow::FunctionKey(int number) {
     }
 }
 
-void MainWindow::ResetMenuButtons(int index) {
-    SetMenuCaptions(index);
+void MainWindow::ResetMenuButtons(Box box) {
+    SetMenuCaptions(box);
     EmptyTextMain();
 }
 
 void MainWindow::CloseBox(bool resumeFloating) {
     m_browse.HideBrowse();
     m_choose.HideChoose();
-    m_ctx.window.OpenMenuIndex = -1;
-    ResetMenuButtons(-1);
-    if (resumeFloating) SetTimerOnTop(m_ctx.options.AlwaysOnTop == 1);
+    m_window.OpenMenuIndex = Box::None;
+    ResetMenuButtons(Box::None);
+    if (resumeFloating) SetTimerOnTop(m_options.AlwaysOnTop);
 }
 
-void MainWindow::SetMenuCaptions(int openIndex) {
-    for (int i = 0; i < kMenuCount; ++i) {
-        m_strip.SetMenuCaption(i, i == openIndex ? kOpenBoxGlyph : kMenuGlyphs[static_cast<std::size_t>(i)]);
+void MainWindow::SetMenuCaptions(Box open) {
+    for (int i = 0; i < kBoxCount; ++i) {
+        m_strip.SetMenuCaption(i, i == BoxIndex(open) ? texts::kOpenBoxGlyph
+                                                       : texts::kMenuGlyphs[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -247,10 +248,10 @@ void MainWindow::CommandAddWebClick() {
     // The button is disabled then; a click that slips through adds nothing.
     if (url.empty() || name.empty()) return;
 
-    const std::string refusal = m_rules.CheckAddUrl(name, url);
-    if (!refusal.empty()) {
-        ShowListMessage(refusal);
-        if (refusal == kMessageNameAlreadyListed) {
+    const Refusal refusal = m_rules.CheckAddUrl(name, url);
+    if (refusal) {
+        m_messages.Show(*refusal);
+        if (refusal == MessageId::MessageNameAlreadyListed) {
             m_strip.SetWebName("");
             TextWebNameChange();
             m_strip.FocusWebName();
@@ -259,7 +260,7 @@ void MainWindow::CommandAddWebClick() {
     }
     const AddOutcome outcome = m_rules.AddWebItem(name, url);
     if (!outcome.Added()) {
-        ShowListMessage(outcome.messageId);
+        m_messages.Show(*outcome.messageId);
         return;
     }
     m_strip.SetWebName("");
@@ -275,7 +276,7 @@ void MainWindow::FrameAddedInfoClick() {
 }
 
 void MainWindow::TimerOnTopTick() {
-    WindowState& window = m_ctx.window;
+    WindowState& window = m_window;
     if (!window.TimerOnTopEnabled) return;
     m_strip.MakeTopmost();
     if (!m_strip.InstructionText().empty()) {
@@ -284,16 +285,16 @@ void MainWindow::TimerOnTopTick() {
     }
     if (++window.IdleTicks > kIdleTicksLimit) {
         window.IdleTicks = 0;
-        m_strip.SetInstructionText(m_ctx.app.IdleText);
+        m_strip.SetInstructionText(m_app.IdleText);
     }
 }
 
 void MainWindow::TimerWatchOnTopTick() {
-    WindowState& window = m_ctx.window;
+    WindowState& window = m_window;
     if (!window.TimerWatchOnTopEnabled || m_strip.IsMinimized()) return;
     window.TimerWatchOnTopEnabled = false;
     m_strip.SetTimerWatchOnTop(false);
-    SetTimerOnTop(m_ctx.options.AlwaysOnTop == 1);
+    SetTimerOnTop(m_options.AlwaysOnTop);
     m_strip.FocusTextMain();
 }
 
@@ -305,36 +306,31 @@ void MainWindow::SurfaceMouse(unsigned buttons) {
 void MainWindow::KeepStripOnScreen() {
     const TwipsPoint position = m_strip.StripPosition();
     const TwipsPoint kept =
-        KeepOnScreen(position, CurrentWidth(), m_ctx.window.StripHeight, ScreenWidth(), ScreenHeight());
+        KeepOnScreen(position, CurrentWidth(), m_window.StripHeight, ScreenWidth(), ScreenHeight());
     if (!(kept == position)) m_strip.MoveStrip(kept);
 }
 
 bool MainWindow::TimerOnTopEnabled() const {
-    return m_ctx.window.TimerOnTopEnabled;
+    return m_window.TimerOnTopEnabled;
 }
 
 void MainWindow::Suspend() {
-    if (!m_ctx.window.TimerOnTopEnabled) return;
-    m_ctx.window.TimerOnTopEnabled = false;
+    if (!m_window.TimerOnTopEnabled) return;
+    m_window.TimerOnTopEnabled = false;
     m_strip.SetTimerOnTop(false);
     m_strip.MakeNotTopmost();
 }
 
 void MainWindow::SetTimerOnTop(bool enabled) {
-    const bool wasEnabled = m_ctx.window.TimerOnTopEnabled;
-    m_ctx.window.TimerOnTopEnabled = enabled;
+    const bool wasEnabled = m_window.TimerOnTopEnabled;
+    m_window.TimerOnTopEnabled = enabled;
     m_strip.SetTimerOnTop(enabled);
     // A strip that stops floating leaves the topmost band, as the plain state has it.
     if (wasEnabled && !enabled) m_strip.MakeNotTopmost();
 }
 
-void MainWindow::ShowListMessage(const std::string& messageId) {
-    m_ctx.message.MessageID = messageId;
-    m_messages.ShowListMessage();
-}
-
 int MainWindow::CurrentWidth() const {
-    return m_ctx.window.AddUrlBoxShown ? m_ctx.window.WideWidth : m_ctx.window.NarrowWidth;
+    return m_window.AddUrlBoxShown ? m_window.WideWidth : m_window.NarrowWidth;
 }
 
 int MainWindow::ScreenWidth() const {

@@ -7,22 +7,30 @@
 
 #include "dialogs/BrowseView.h"
 #include "dialogs/ChooseView.h"
-#include "mainwindow/Floating.h"
-#include "mainwindow/StripCommands.h"
+#include "core/Floating.h"
+#include "core/StripCommands.h"
 #include "mainwindow/StripView.h"
-#include "startup/Context.h"
+#include "core/AppIdentity.h"
+#include "core/InterpreterState.h"
+#include "core/LaunchList.h"
+#include "core/Location.h"
+#include "core/Options.h"
+#include "core/SettingsFileState.h"
+#include "core/SiblingState.h"
+#include "core/UserSettings.h"
+#include "core/WindowState.h"
 
 namespace orbilo {
 
 class ListRules;
-class Messages;
+class MessageSink;
 
 // More than this many consecutive idle ticks refill the instruction box.
 inline constexpr int kIdleTicksLimit = 60;
 
 class MainWindow : public Floating, public StripCommands {
   public:
-    MainWindow(Context& ctx, ListRules& rules, Messages& messages, StripView& strip, BrowseView& browse,
+    MainWindow(const AppIdentity& app, const Location& location, const UserSettings& user, const OptionState& options, const SettingsFileState& settingsFile, const LaunchList& launchList, const SiblingState& siblings, InterpreterState& interpreter, WindowState& window, ListRules& rules, MessageSink& messages, StripView& strip, BrowseView& browse,
                ChooseView& choose);
 
     // The start values, when the strip is created and before it is shown.
@@ -30,14 +38,14 @@ class MainWindow : public Floating, public StripCommands {
 
     // The strip's buttons and the function keys F1 to F12 (released).
     void CommandWebClick();
-    void CommandMenuClick(int index);
+    void CommandMenuClick(Box box);
     void CommandMinClick();
     void CommandExitClick();
     void FunctionKey(int number);
 
     // Every box button shows its glyph, the one given shows "||"; the instruction box is
     // emptied and takes the keyboard.
-    void ResetMenuButtons(int index);
+    void ResetMenuButtons(Box box);
     // A box closing itself (its Cancel, Hide, OK or Open, or its window being closed): both box
     // forms hidden, no box open, the buttons reset, and floating back on when resumeFloating
     // and AlwaysOnTop are both set.
@@ -64,22 +72,29 @@ class MainWindow : public Floating, public StripCommands {
     void SetTimerOnTop(bool enabled) override;
 
     // StripCommands: the Esc key of the instruction box.
-    void ClickMenu(int index) override { CommandMenuClick(index); }
+    void ClickMenu(Box box) override { CommandMenuClick(box); }
     void ClickMinimize() override { CommandMinClick(); }
 
   private:
-    void SetMenuCaptions(int openIndex);
+    void SetMenuCaptions(Box open);
     void EmptyTextMain();
-    void AddToListDispatcher(int box);
-    void ListDispatcher(int box);
-    void ShowListMessage(const std::string& messageId);
+    void AddToListDispatcher(Box box);
+    void ListDispatcher(Box box);
     int CurrentWidth() const;
     int ScreenWidth() const;
     int ScreenHeight() const;
 
-    Context& m_ctx;
+    const AppIdentity& m_app;
+    const Location& m_location;
+    const UserSettings& m_user;
+    const OptionState& m_options;
+    const SettingsFileState& m_settingsFile;
+    const LaunchList& m_launchList;
+    const SiblingState& m_siblings;
+    InterpreterState& m_interpreter;
+    WindowState& m_window;
     ListRules& m_rules;
-    Messages& m_messages;
+    MessageSink& m_messages;
     StripView& m_strip;
     BrowseView& m_browse;
     ChooseView& m_choose;

@@ -1,6 +1,8 @@
 // What a function key released on the strip asks for.
 #pragma once
 
+#include "core/Box.h"
+
 namespace orbilo {
 
 enum class StripAction {
@@ -14,7 +16,7 @@ enum class StripAction {
 
 struct StripKey {
     StripAction action = StripAction::None;
-    int box = -1;
+    Box box = Box::None;
 };
 
 // functionKey is 1 for F1 up to 12 for F12. F5 does nothing without a sibling program

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "dialogs/BoxFrames.h"
-#include "dialogs/BoxTexts.h"
-#include "mainwindow/StripLayout.h"
-#include "mainwindow/Twips.h"
+#include "core/Texts.h"
+#include "core/StripLayout.h"
+#include "core/Twips.h"
 
 namespace orbilo {
 
@@ -46,12 +46,12 @@ int LeftAfterAddUrlToggle(int left, int width, int screenWidth) {
     return std::min(left, screenWidth - (width + kRightEdgeGap));
 }
 
-BrowseLayout PlaceBrowse(int box, TwipsPoint strip, int stripHeight) {
+BrowseLayout PlaceBrowse(Box box, TwipsPoint strip, int stripHeight) {
     BrowseLayout layout;
     layout.box = box;
-    const bool addToList = box == 0;
-    layout.title = addToList ? kTitleAddToList : kTitleOpen;
-    layout.backCaption = layout.title + kBackCaptionSuffix;
+    const bool addToList = box == Box::AddToList;
+    layout.title = addToList ? texts::kTitleAddToList : texts::kTitleOpen;
+    layout.backCaption = layout.title + texts::kBackCaptionSuffix;
     layout.addFramesVisible = addToList;
     layout.selectVisible = !addToList;
     layout.cancelTop = addToList ? kAddCancelTopAddToList : kAddCancelTopOpen;
@@ -68,26 +68,27 @@ BrowseLayout PlaceBrowse(int box, TwipsPoint strip, int stripHeight) {
 
 namespace {
 
-const char* ChooseTitle(int box, int siblingLast) {
+const char* ChooseTitle(Box box, int siblingLast) {
     switch (box) {
-        case 2:
-            return kTitleList;
-        case 3:
-            return siblingLast == 0 ? kTitleRunOne : kTitleRunMany;
-        case 4:
-            return kTitleOptions;
-        case 5:
-            return kTitleHelp;
+        case Box::OpenFromList:
+            return texts::kTitleList;
+        case Box::Run:
+            return siblingLast == 0 ? texts::kTitleRunOne : texts::kTitleRunMany;
+        case Box::Preferences:
+            return texts::kTitleOptions;
+        case Box::Help:
+            return texts::kTitleHelp;
         default:
-            return kTitleCode;
+            return texts::kTitleCode;
     }
 }
 
 }  // namespace
 
 ChoosePlacement PlaceChoose(const ChooseRequest& request) {
-    const int box = request.box;
-    const bool besideUser = request.userPicture && box >= 3 && box <= 5;
+    const Box box = request.box;
+    const bool besideUser =
+        request.userPicture && (box == Box::Run || box == Box::Preferences || box == Box::Help);
     const int extra = besideUser ? kUserPictureExtra : 0;
 
     ChoosePlacement placement;
@@ -97,7 +98,7 @@ ChoosePlacement PlaceChoose(const ChooseRequest& request) {
 
     int contentHeight = 0;
     switch (box) {
-        case 2: {
+        case Box::OpenFromList: {
             int shown = 0;
             for (std::size_t group = 0; group < layout.groupVisible.size(); ++group) {
                 if (!request.groupFilled[group]) continue;
@@ -109,15 +110,15 @@ ChoosePlacement PlaceChoose(const ChooseRequest& request) {
                 std::max(shown - 1, 0) * kGroupFrameStep + kGroupFrameFirstTop + kGroupFrameHeight + kBoxGap;
             break;
         }
-        case 3:
+        case Box::Run:
             layout.runVisible = true;
             contentHeight = FrameRunHeight(request.siblingLast) + 240 + kBoxGap;
             break;
-        case 4:
+        case Box::Preferences:
             layout.optionsVisible = true;
             contentHeight = kFrameOptions.height + 240 + kBoxGap;
             break;
-        case 5:
+        case Box::Help:
             layout.helpVisible = true;
             contentHeight = kFrameHelp.height + 240 + kBoxGap;
             break;
@@ -127,9 +128,9 @@ ChoosePlacement PlaceChoose(const ChooseRequest& request) {
             break;
     }
 
-    const bool withCancel = box == 2 || box == 5 || box == 6;
+    const bool withCancel = box == Box::OpenFromList || box == Box::Help || box == Box::CodeList;
     layout.cancelVisible = withCancel;
-    layout.cancelCaption = box == 2 ? kCaptionCancel : kCaptionHide;
+    layout.cancelCaption = box == Box::OpenFromList ? texts::kCancel : texts::kHide;
     layout.cancelTop = contentHeight + extra;
     layout.userVisible = besideUser;
     layout.userTop = contentHeight;

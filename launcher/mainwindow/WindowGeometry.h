@@ -36,10 +36,10 @@ TwipsPoint KeepOnScreen(TwipsPoint position, int width, int stripHeight, int scr
 int LeftAfterAddUrlToggle(int left, int width, int screenWidth);
 
 // Box 0 or 1 beside the strip: above it when it fits there, else below it.
-BrowseLayout PlaceBrowse(int box, TwipsPoint strip, int stripHeight);
+BrowseLayout PlaceBrowse(Box box, TwipsPoint strip, int stripHeight);
 
 struct ChooseRequest {
-    int box = 2;
+    Box box = Box::OpenFromList;
     std::array<bool, 4> groupFilled{};  // Program, File, Folder, Web Site hold items
     bool userPicture = false;
     int siblingLast = -1;

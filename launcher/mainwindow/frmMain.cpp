@@ -18,12 +18,13 @@
 #include <QWindow>
 #include <utility>
 
+#include "core/Texts.h"
 #include "format/Utf8.h"
 #include "interpreter/Autocompletion.h"
 #include "interpreter/Interpreter.h"
 #include "launchlist/ListRules.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/Twips.h"
+#include "core/Twips.h"
 #include "mainwindow/WindowGeometry.h"
 
 namespace orbilo {
@@ -88,10 +89,10 @@ void UrlDropBox::dropEvent(QDropEvent* event) {
     QLineEdit::dropEvent(event);
 }
 
-frmMain::frmMain(const Context& ctx, QWidget* parent)
+frmMain::frmMain(const AppIdentity& app, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QString::fromStdString(ctx.app.programName));
+    setWindowTitle(QString::fromStdString(app.programName));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         m_dpiX = screen->logicalDotsPerInchX();
         m_dpiY = screen->logicalDotsPerInchY();
@@ -108,7 +109,7 @@ frmMain::frmMain(const Context& ctx, QWidget* parent)
     setMouseTracking(true);
 
     CommandWeb =
-        MakeButton(this, "CommandWeb", QString(), kCommandWebTooltip, kCommandWebLeft, kButtonWidthPixels);
+        MakeButton(this, "CommandWeb", QString(), texts::kCommandWebTooltip, kCommandWebLeft, kButtonWidthPixels);
     const int pictureSize = PxX(kButtonWidthPixels) - 2;
     CommandWeb->setIconSize(QSize(pictureSize, pictureSize));
     CommandWeb->setIcon(QIcon(BButton[kPictureWebHidden]));
@@ -126,17 +127,17 @@ frmMain::frmMain(const Context& ctx, QWidget* parent)
 
     for (int i = 0; i < kMenuCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        CommandMenu[index] = MakeButton(this, "CommandMenu", QString::fromUtf8(kMenuGlyphs[index]),
-                                        kCommandMenuTooltips[index], CommandMenuLeft(i), kButtonWidthPixels);
+        CommandMenu[index] = MakeButton(this, "CommandMenu", QString::fromUtf8(texts::kMenuGlyphs[index]),
+                                        texts::kCommandMenuTooltips[index], CommandMenuLeft(i), kButtonWidthPixels);
         CommandMenu[index]->setProperty("Index", i);
         connect(CommandMenu[index], &QPushButton::clicked, this, [this, i] {
-            if (m_logic != nullptr) m_logic->CommandMenuClick(i);
+            if (m_logic != nullptr) m_logic->CommandMenuClick(BoxAt(i));
         });
     }
 
-    CommandMin = MakeButton(this, "CommandMin", QString::fromUtf8(kCommandMinCaption), kCommandMinTooltip,
+    CommandMin = MakeButton(this, "CommandMin", QString::fromUtf8(texts::kCommandMinCaption), texts::kCommandMinTooltip,
                             kCommandMinLeft, kButtonWidthPixels);
-    CommandExit = MakeButton(this, "CommandExit", QString::fromUtf8(kCommandExitCaption), kCommandExitTooltip,
+    CommandExit = MakeButton(this, "CommandExit", QString::fromUtf8(texts::kCommandExitCaption), texts::kCommandExitTooltip,
                              kCommandExitLeft, kButtonWidthPixels);
     connect(CommandMin, &QPushButton::clicked, this, [this] {
         if (m_logic != nullptr) m_logic->CommandMinClick();
@@ -176,7 +177,7 @@ void frmMain::BuildAddUrlBox() {
     FrameWeb->setAttribute(Qt::WA_NoMousePropagation);
     FrameWeb->hide();
 
-    auto* caption = new QLabel(QString::fromUtf8(kFrameWebCaption), FrameWeb);
+    auto* caption = new QLabel(QString::fromUtf8(texts::kFrameWebCaption), FrameWeb);
     caption->setObjectName(QStringLiteral("LabelWeb"));
     caption->setGeometry(PxX(kLabelWebLeft), 0, PxX(kLabelWebWidth), PxY(kStripHeightPixels));
     caption->setAlignment(Qt::AlignCenter);
@@ -193,7 +194,7 @@ void frmMain::BuildAddUrlBox() {
         if (m_logic != nullptr) m_logic->TextWebUrlChange();
     });
 
-    auto* nameLabel = new QLabel(QString::fromUtf8(kLabelWebNameCaption), FrameWeb);
+    auto* nameLabel = new QLabel(QString::fromUtf8(texts::kLabelWebNameCaption), FrameWeb);
     nameLabel->setObjectName(QStringLiteral("LabelWebName"));
     nameLabel->setGeometry(PxX(kLabelWebNameLeft), 0, PxX(kLabelWebNameWidth), PxY(kStripHeightPixels));
     nameLabel->setAlignment(Qt::AlignCenter);
@@ -213,7 +214,7 @@ void frmMain::BuildAddUrlBox() {
         if (m_logic != nullptr) m_logic->TextWebNameEnter();
     });
 
-    CommandAddWeb = new QPushButton(QString::fromUtf8(kCommandAddWebCaption), FrameWeb);
+    CommandAddWeb = new QPushButton(QString::fromUtf8(texts::kCommandAddWebCaption), FrameWeb);
     CommandAddWeb->setObjectName(QStringLiteral("CommandAddWeb"));
     CommandAddWeb->setFocusPolicy(Qt::NoFocus);
     CommandAddWeb->setGeometry(PxX(kCommandAddWebLeft), 0, PxX(kCommandAddWebWidth), PxY(kStripHeightPixels));
@@ -224,7 +225,7 @@ void frmMain::BuildAddUrlBox() {
         if (m_logic != nullptr) m_logic->CommandAddWebClick();
     });
 
-    FrameAddedInfo = new QLabel(QString::fromUtf8(kSiteAddedInfo), FrameWeb);
+    FrameAddedInfo = new QLabel(QString::fromUtf8(texts::kSiteAddedInfo), FrameWeb);
     FrameAddedInfo->setObjectName(QStringLiteral("FrameAddedInfo"));
     FrameAddedInfo->setGeometry(PxX(kAddedInfoLeft), 0, PxX(kAddedInfoWidth), PxY(kStripHeightPixels));
     FrameAddedInfo->setAlignment(Qt::AlignCenter);
@@ -249,7 +250,8 @@ void TextMainBox::Focus() {
     m_edit->setFocus();
 }
 
-void frmMain::Attach(Interpreter& interpreter, Autocompletion& completion) {
+void frmMain::Attach(MainWindow& logic, Interpreter& interpreter, Autocompletion& completion) {
+    m_logic = &logic;
     m_interpreter = &interpreter;
     m_completion = &completion;
 }
@@ -376,7 +378,7 @@ void frmMain::SetCommandWebPicture(bool boxShown) {
 }
 
 void frmMain::ShowRunButton(bool shown) {
-    CommandMenu[kRunMenuIndex]->setVisible(shown);
+    CommandMenu[BoxIndex(Box::Run)]->setVisible(shown);
 }
 
 void frmMain::SetMenuCaption(int index, const std::string& caption) {
@@ -438,7 +440,7 @@ void frmMain::ShowAddedInfo(bool shown) {
 }
 
 void frmMain::SetTimerOnTop(bool enabled) {
-    // Enabling a running timer keeps its rhythm, as re-enabling it did on the original.
+    // Enabling a running timer keeps its rhythm: a tick is never pulled forward by re-enabling.
     if (!enabled) {
         TimerOnTop->stop();
     } else if (!TimerOnTop->isActive()) {

@@ -11,10 +11,10 @@
 #include <functional>
 
 #include "interpreter/InstructionBox.h"
-#include "mainwindow/StripLayout.h"
-#include "mainwindow/StripPictures.h"
+#include "core/StripLayout.h"
+#include "core/StripPictures.h"
 #include "mainwindow/StripView.h"
-#include "startup/Context.h"
+#include "core/AppIdentity.h"
 
 class QFrame;
 class QLabel;
@@ -53,12 +53,12 @@ class UrlDropBox : public QLineEdit {
 
 class frmMain : public QWidget, public StripView {
   public:
-    explicit frmMain(const Context& ctx, QWidget* parent = nullptr);
+    explicit frmMain(const AppIdentity& app, QWidget* parent = nullptr);
 
-    // The window's rules; until it is set the strip only draws.
-    void SetLogic(MainWindow& logic) { m_logic = &logic; }
-    // The instruction box's logic: its keys go to the interpreter, its changes to autocompletion.
-    void Attach(Interpreter& interpreter, Autocompletion& completion);
+    // The strip's logic, which needs the strip first: the window's rules, and the instruction
+    // box's keys (to the interpreter) and changes (to autocompletion). Until then the strip only
+    // draws, which is how the layout is checked on its own.
+    void Attach(MainWindow& logic, Interpreter& interpreter, Autocompletion& completion);
     InstructionBox& Box() { return m_box; }
 
     // Shows the strip and asks for the keyboard, as a start or an activation from another

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/MessageId.h"
+
 namespace orbilo {
 
 struct MessageView {
@@ -16,8 +18,6 @@ struct MessageView {
     bool cancelEnabled = false;
     bool nameInput = false;  // shows the name box, which takes the focus
 };
-
-enum class MessageAnswer { Ok, Cancel };
 
 struct MessageReply {
     MessageAnswer answer = MessageAnswer::Cancel;  // closing the dialog any other way is Cancel

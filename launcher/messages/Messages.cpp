@@ -1,219 +1,172 @@
-// Every message of the launcher runs through here: a builder fills the message state and shows
-// the dialog, and the answer is acted on before the builder returns.
+// Every message of the launcher runs through here: it is shown and its answer acted on before
+// the call returns.
 #include "messages/Messages.h"
 
 #include <exception>
-#include <optional>
 #include <utility>
 
 #include "format/MakerInfo.h"
 #include "format/SettingsKeys.h"
-#include "interpreter/LaunchActions.h"
-#include "messages/MessageCatalogue.h"
-#include "messages/MessageIds.h"
+#include "messages/MailLink.h"
 
 namespace orbilo {
 
 namespace {
 
-std::optional<MessageView> MakeView(const std::string& title, std::string head, std::string text,
-                                    const std::string& buttonKind, const std::string& inputKind) {
+MessageView MakeView(const std::string& title, std::string head, std::string text, ButtonKind buttons,
+                     InputKind input) {
     MessageView view;
     view.title = title;
     view.head = std::move(head);
     view.text = std::move(text);
-    view.okCaption = kCaptionOk;
-    view.cancelCaption = kCaptionCancel;
-    if (buttonKind == kButtonKindOk) {
-        view.okEnabled = true;
-    } else if (buttonKind == kButtonKindCancel) {
-        // OK waits for the name box to hold a name.
-        view.cancelEnabled = true;
-    } else if (buttonKind == kButtonKindOkCancel) {
-        view.okEnabled = true;
-        view.cancelEnabled = true;
-    } else if (buttonKind == kButtonKindYesNo) {
-        view.okEnabled = true;
-        view.cancelEnabled = true;
-        view.okCaption = kCaptionYes;
-        view.cancelCaption = kCaptionNo;
-    } else {
-        return std::nullopt;
+    view.okCaption = texts::kOk;
+    view.cancelCaption = texts::kCancel;
+    switch (buttons) {
+        case ButtonKind::Ok:
+            view.okEnabled = true;
+            break;
+        case ButtonKind::Cancel:
+            // OK waits for the name box to hold a name.
+            view.cancelEnabled = true;
+            break;
+        case ButtonKind::OkCancel:
+            view.okEnabled = true;
+            view.cancelEnabled = true;
+            break;
+        case ButtonKind::YesNo:
+            view.okEnabled = true;
+            view.cancelEnabled = true;
+            view.okCaption = texts::kYes;
+            view.cancelCaption = texts::kNo;
+            break;
     }
-    view.nameInput = inputKind == kInputKindName;
+    view.nameInput = input == InputKind::Name;
     return view;
 }
 
 }  // namespace
 
 std::string MessageWindowTitle(const std::string& nickName) {
-    if (nickName.empty() || nickName == kDefaultNickName) return kAnonymousTitle;
-    return kNamedTitlePrefix + nickName;
+    if (nickName.empty() || nickName == texts::kDefaultNickName) return texts::kAnonymousTitle;
+    return texts::kNamedTitlePrefix + nickName;
 }
 
-Messages::Messages(Context& ctx, SettingsStore& settings, Shell& shell, MessageUi& ui)
-    : m_ctx(ctx), m_settings(settings), m_shell(shell), m_ui(ui) {}
-
-void Messages::SetFloating(Floating* floating) {
-    m_floating = floating;
-}
-
-void Messages::SetRememberEnabler(std::function<void()> enableRemember) {
-    m_enableRemember = std::move(enableRemember);
-}
+Messages::Messages(const AppIdentity& app, UserSettings& user, const SiblingState& siblings,
+                   const OptionState& options, const WindowState& window, SettingsStore& settings, Shell& shell,
+                   MessageUi& ui)
+    : m_app(app),
+      m_user(user),
+      m_siblings(siblings),
+      m_options(options),
+      m_window(window),
+      m_settings(settings),
+      m_shell(shell),
+      m_ui(ui) {}
 
 std::string Messages::AddressedHead() const {
-    return m_ctx.user.NickName.empty() ? std::string(kDefaultNickName) : m_ctx.user.NickName;
+    return m_user.NickName.empty() ? std::string(texts::kDefaultNickName) : m_user.NickName;
 }
 
-void Messages::ShowEntry(const CatalogueEntry& entry, bool endAfterMessage) {
-    MessageState& state = m_ctx.message;
-    state.MessageHead = entry.head.empty() ? AddressedHead() : entry.head;
-    state.MessageText = entry.text;
-    state.ButtonKind = entry.buttonKind;
-    state.InputKind = entry.inputKind;
-    if (endAfterMessage) state.EndAfterMessage = true;
-    ShowMessageDialog(state.MessageHead, state.MessageText, state.ButtonKind, state.InputKind);
+MessageAnswer Messages::Show(MessageId id) {
+    const CatalogueEntry entry = CatalogueEntryOf(id, m_app, m_siblings.SiblingLast);
+    Shown shown;
+    shown.head = entry.head.empty() ? AddressedHead() : entry.head;
+    shown.text = entry.text;
+    shown.buttons = entry.buttonKind;
+    shown.input = entry.inputKind;
+    shown.endAfterMessage = entry.startup;
+    shown.namePrompt = id == MessageId::MessageGetUserName;
+    return ShowDialog(shown);
 }
 
-void Messages::ShowStartupMessage() {
-    const auto entry = StartupCatalogueEntry(m_ctx.app, m_ctx.message.MessageID);
-    if (entry) ShowEntry(*entry, true);
-}
-
-void Messages::ShowInputMessage() {
-    const auto entry = InputCatalogueEntry(m_ctx.app, m_ctx.message.MessageID);
-    if (entry) ShowEntry(*entry, false);
-}
-
-void Messages::ShowListMessage() {
-    const auto entry = ListCatalogueEntry(m_ctx.app, m_ctx.siblings.SiblingLast, m_ctx.message.MessageID);
-    if (entry) ShowEntry(*entry, false);
-}
-
-void Messages::ShowPlainMessage() {
-    MessageState& state = m_ctx.message;
-    state.MessageHead = AddressedHead();
-    state.MessageText = state.PlainText;
-    state.ButtonKind = kButtonKindOk;
-    state.InputKind.clear();
-    ShowMessageDialog(state.MessageHead, state.MessageText, state.ButtonKind, state.InputKind);
-}
-
-void Messages::ShowBugReport() {
-    MessageState& state = m_ctx.message;
-    state.MessageHead = AddressedHead();
-    state.MessageText = BugReportText(state.MessageID);
-    state.ButtonKind = kButtonKindYesNo;
-    state.InputKind.clear();
-    state.BugReportMode = true;
-    ShowMessageDialog(state.MessageHead, state.MessageText, state.ButtonKind, state.InputKind);
+MessageAnswer Messages::ShowPlain(const std::string& text, PlainEnding ending) {
+    Shown shown;
+    shown.head = AddressedHead();
+    shown.text = text;
+    shown.endAfterMessage = ending == PlainEnding::EndProgram;
+    shown.enableRemember = ending == PlainEnding::EnableRemember;
+    return ShowDialog(shown);
 }
 
 void Messages::ReportBug(const std::string& procedureName) {
-    m_ctx.message.MessageID = BugReportTag(m_ctx.app, procedureName);
-    ShowBugReport();
+    Shown shown;
+    shown.bugTag = BugReportTag(m_app, procedureName);
+    shown.head = AddressedHead();
+    shown.text = BugReportText(shown.bugTag);
+    shown.buttons = ButtonKind::YesNo;
+    shown.bugReport = true;
+    ShowDialog(shown);
 }
 
-void Messages::ShowMessageDialog(std::string head, std::string text, std::string buttonKind,
-                                 std::string inputKind) {
-    const auto view = MakeView(MessageWindowTitle(m_ctx.user.NickName), std::move(head), std::move(text),
-                               buttonKind, inputKind);
-    if (!view) return;
-    m_ctx.message.PlainText.clear();
+MessageAnswer Messages::ShowDialog(const Shown& shown) {
+    const MessageView view =
+        MakeView(MessageWindowTitle(m_user.NickName), shown.head, shown.text, shown.buttons, shown.input);
     // The strip would otherwise be pulled back over the dialog within a second.
     if (m_floating != nullptr && m_floating->TimerOnTopEnabled()) m_floating->Suspend();
 
-    const MessageReply reply = m_ui.ShowModal(*view);
+    const MessageReply reply = m_ui.ShowModal(view);
     if (reply.answer == MessageAnswer::Ok) {
-        MessageOK(reply.input);
+        MessageOK(shown, reply.input);
     } else {
-        MessageCancel();
+        MessageCancel(shown);
     }
+    return reply.answer;
 }
 
-void Messages::MessageOK(const std::string& typedName) {
-    MessageState& state = m_ctx.message;
-    if (state.EndAfterMessage) {
-        m_ctx.endRequested = true;
+void Messages::MessageOK(const Shown& shown, const std::string& typedName) {
+    if (shown.endAfterMessage) {
+        m_endRequested = true;
         return;
     }
-    const bool namePrompt = state.MessageID == kMessageGetUserName;
-    if (namePrompt) {
-        m_ctx.user.NickName = typedName.empty() ? std::string(kDefaultNickName) : typedName;
-    } else if (state.MessageID == kMessageHelpShow) {
-        state.AfterMessageAction = kAfterMessageGoToWebSite;
+    if (shown.namePrompt) {
+        m_user.NickName = typedName.empty() ? std::string(texts::kDefaultNickName) : typedName;
     }
-    EnableRememberWhenDue();
-    if (state.BugReportMode) {
-        SendBugReport();
+    EnableRememberWhenDue(shown);
+    if (shown.bugReport) {
+        SendBugReport(shown.bugTag);
         return;
     }
-    if (namePrompt) SaveNickName();
-    ClearMessageState();
+    if (shown.namePrompt) SaveNickName();
     ResumeFloating();
 }
 
-void Messages::MessageCancel() {
-    MessageState& state = m_ctx.message;
+void Messages::MessageCancel(const Shown& shown) {
     // Closing a start-up message is no way around it: the program ends all the same.
-    if (state.EndAfterMessage) {
-        m_ctx.endRequested = true;
+    if (shown.endAfterMessage) {
+        m_endRequested = true;
         return;
     }
-    if (state.MessageID == kMessageGetUserName) {
-        m_ctx.user.NickName = kDefaultNickName;
+    if (shown.namePrompt) {
+        m_user.NickName = texts::kDefaultNickName;
         SaveNickName();
     }
     // The refusal that asks for Remember My Computer is an OK-only message; closing it instead of
-    // pressing OK must not leave the request pending for some later, unrelated message.
-    EnableRememberWhenDue();
-    ClearMessageState();
-    state.BugReportMode = false;
+    // pressing OK makes the button usable all the same.
+    EnableRememberWhenDue(shown);
     ResumeFloating();
 }
 
 void Messages::SaveNickName() {
     try {
-        m_settings.SaveSetting(kSettingsApplication, kUserSection, kNickNameKey, m_ctx.user.NickName);
+        m_settings.SaveSetting(kSettingsApplication, kUserSection, kNickNameKey, m_user.NickName);
     } catch (const std::exception&) {
         // The name still holds for this run; the prompt simply comes again at the next start.
     }
 }
 
-void Messages::EnableRememberWhenDue() {
-    if (!m_ctx.message.ReEnableRemember) return;
-    m_ctx.message.ReEnableRemember = false;
-    if (m_enableRemember) m_enableRemember();
-}
-
-void Messages::ClearMessageState() {
-    MessageState& state = m_ctx.message;
-    state.MessageID.clear();
-    state.MessageHead.clear();
-    state.MessageText.clear();
-    state.ButtonKind.clear();
-    state.InputKind.clear();
-    state.PlainText.clear();
+void Messages::EnableRememberWhenDue(const Shown& shown) {
+    if (shown.enableRemember && m_enableRemember) m_enableRemember();
 }
 
 void Messages::ResumeFloating() {
     // While a box is open it owns the suspension and resumes floating when it closes.
-    if (m_floating == nullptr || m_ctx.window.OpenMenuIndex != -1) return;
-    m_floating->SetTimerOnTop(m_ctx.options.AlwaysOnTop == 1);
+    if (m_floating == nullptr || m_window.OpenMenuIndex != Box::None) return;
+    m_floating->SetTimerOnTop(m_options.AlwaysOnTop);
 }
 
-void Messages::SendBugReport() {
-    MessageState& state = m_ctx.message;
-    state.BugReportMode = false;
-    const std::string result =
-        StartMail(m_shell, kBugReportAddress, BugReportSubject(m_ctx.app), state.MessageID);
-    if (result.empty()) {
-        state.MessageID.clear();
-        return;
-    }
-    state.MessageID = result;
-    ShowListMessage();
+void Messages::SendBugReport(const std::string& tag) {
+    const auto failure = StartMail(m_shell, kBugReportAddress, BugReportSubject(m_app), tag);
+    if (failure) Show(*failure);
 }
 
 }  // namespace orbilo

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-#include "mainwindow/StripPictures.h"
+#include "core/StripPictures.h"
 #include "messages/NameBox.h"
 
 namespace orbilo {

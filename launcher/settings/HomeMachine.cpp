@@ -3,18 +3,19 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/Texts.h"
 #include "format/LineFormat.h"
-#include "messages/Messages.h"
+#include "core/MessageSink.h"
 #include "services/FileSystem.h"
 #include "services/Management.h"
 #include "services/ServiceError.h"
-#include "startup/RunLocation.h"
+#include "format/AsciiCase.h"
 
 namespace orbilo {
 
 namespace {
 
-constexpr int kFixedDrive = 2;
+constexpr int kFixedDrive = static_cast<int>(DriveType::Fixed);
 // Sizes are whole bytes; anything from 2^63 on could not be written as plain digits.
 constexpr double kLargestSize = 9223372036854775807.0;
 
@@ -48,13 +49,13 @@ bool HomeMachine::DeclareOwnerOnMedia(const std::string& identityFile) {
 }
 
 void HomeMachine::ReadAtStart() {
-    HomeMachineState& home = m_ctx.home;
+    HomeMachineState& home = m_home;
     home.MachineFileMissing = false;
     home.HomeMachine = false;
-    if (!m_ctx.location.RemovableMode) return;
+    if (!m_location.RemovableMode) return;
     bool exists = false;
     try {
-        exists = m_fileSystem.FileExists(m_ctx.files.machine);
+        exists = m_fileSystem.FileExists(m_files.machine);
     } catch (const ServiceError&) {
         // Not knowing whether a home machine was named must not invite naming another one over
         // it: this computer is taken for a stranger.
@@ -62,19 +63,19 @@ void HomeMachine::ReadAtStart() {
         return;
     }
     home.MachineFileMissing = !exists;
-    if (exists) home.HomeMachine = DeclareOwnerOnMedia(m_ctx.files.machine);
+    if (exists) home.HomeMachine = DeclareOwnerOnMedia(m_files.machine);
 }
 
 bool HomeMachine::RememberMyComputer() {
     bool saved = false;
-    if (!m_ctx.files.machine.empty()) {
+    if (!m_files.machine.empty()) {
         try {
             const DiskIdentity here = m_management.SystemDisk();
             if (std::isfinite(here.size) && here.size >= 0.0 && here.size < kLargestSize) {
                 const std::string content = FormatLine({static_cast<std::int64_t>(here.driveType)}) +
                                             FormatLine({here.volumeSerialNumber}) +
                                             FormatLine({static_cast<std::int64_t>(std::llround(here.size))});
-                m_fileSystem.WriteFile(m_ctx.files.machine, content);
+                m_fileSystem.WriteFile(m_files.machine, content);
                 saved = true;
             }
         } catch (const ServiceError&) {
@@ -82,45 +83,46 @@ bool HomeMachine::RememberMyComputer() {
         }
     }
     if (!saved) {
-        m_ctx.message.PlainText = kRememberMyComputerFailed;
-        m_messages.ShowPlainMessage();
+        m_messages.ShowPlain(texts::kRememberMyComputerFailed);
         return false;
     }
-    m_ctx.home.MachineFileMissing = false;
-    m_ctx.home.HomeMachine = true;
+    m_home.MachineFileMissing = false;
+    m_home.HomeMachine = true;
     return true;
 }
 
-std::string HomeMachine::CheckDrivePermission(const std::string& path) {
-    HomeMachineState& home = m_ctx.home;
+DriveRefusal HomeMachine::CheckDrivePermission(const std::string& path) {
+    HomeMachineState& home = m_home;
     int driveType = home.PickedDriveType != -1 ? home.PickedDriveType : home.BrowseDriveType;
     home.PickedDriveType = -1;
 
     std::string driveLetter;
     bool examined = true;
     try {
-        driveLetter = UpperCased(m_fileSystem.GetDrive(m_fileSystem.GetDriveName(path)).letter);
+        driveLetter = AsciiUppered(m_fileSystem.GetDrive(m_fileSystem.GetDriveName(path)).letter);
     } catch (const ServiceError&) {
         examined = false;
     }
-    if (examined && !driveLetter.empty() && driveLetter == m_ctx.location.MediaDriveLetterUpper) return {};
+    if (examined && !driveLetter.empty() && driveLetter == m_location.MediaDriveLetterUpper) return {};
     // A drive nobody can examine is no fixed disk as far as this rule knows.
     if (!examined) driveType = 0;
 
-    if (!m_ctx.location.RemovableMode) return driveType == kFixedDrive ? std::string() : kRefusalNotFixedDisk;
+    if (!m_location.RemovableMode) {
+        if (driveType == kFixedDrive) return {};
+        return {texts::kRefusalNotFixedDisk, false};
+    }
 
     std::string refusal;
     if (home.MachineFileMissing) {
-        refusal = kRefusalNoHomeMachine;
+        refusal = texts::kRefusalNoHomeMachine;
     } else if (home.HomeMachine) {
         if (driveType == kFixedDrive) return {};
-        refusal = kRefusalHomeNotFixedDisk;
+        refusal = texts::kRefusalHomeNotFixedDisk;
     } else {
-        refusal = kRefusalNotHomeMachine;
+        refusal = texts::kRefusalNotHomeMachine;
     }
     // Once the refusal for want of a home machine is closed, Remember My Computer becomes usable.
-    m_ctx.message.ReEnableRemember = home.MachineFileMissing;
-    return refusal;
+    return {refusal, home.MachineFileMissing};
 }
 
 }  // namespace orbilo

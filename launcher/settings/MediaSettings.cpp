@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "format/LineFormat.h"
-#include "messages/Messages.h"
+#include "core/MessageSink.h"
 #include "services/FileSystem.h"
 #include "services/ServiceError.h"
 #include "settings/PerUserSettings.h"
@@ -21,14 +21,14 @@ std::string WithoutTrailingSeparator(std::string folder, char separator) {
 }  // namespace
 
 std::string MediaSettings::PictureRecordPath() const {
-    return m_ctx.location.MakerFolder + kMediaPictureFileName;
+    return m_location.MakerFolder + kMediaPictureFileName;
 }
 
 bool MediaSettings::MediaSettingCreate() {
     const std::string content = FormatLine({std::string(kMediaSettingsHeader)}) +
-                                FormatLine({std::string(kMediaNickNamePrefix) + m_ctx.user.NickName});
+                                FormatLine({std::string(kMediaNickNamePrefix) + m_user.NickName});
     try {
-        m_fileSystem.WriteFile(m_ctx.files.mediaSettings, content);
+        m_fileSystem.WriteFile(m_files.mediaSettings, content);
         return true;
     } catch (const ServiceError&) {
         m_messages.ReportBug("MediaSettingCreate");
@@ -39,7 +39,7 @@ bool MediaSettings::MediaSettingCreate() {
 void MediaSettings::MediaSettingGet() {
     std::string content;
     try {
-        content = m_fileSystem.ReadFile(m_ctx.files.mediaSettings);
+        content = m_fileSystem.ReadFile(m_files.mediaSettings);
     } catch (const ServiceError&) {
         m_messages.ReportBug("MediaSettingGet");
         return;
@@ -51,19 +51,19 @@ void MediaSettings::MediaSettingGet() {
     // A file edited by hand or spoilt is left alone: the user is greeted without a name rather
     // than with some fragment of it, and the file is never rewritten behind their back.
     if (!header || *header != kMediaSettingsHeader || !nameLine || !nameLine->starts_with(prefix)) {
-        m_ctx.user.NickName.clear();
+        m_user.NickName.clear();
         return;
     }
-    m_ctx.user.NickName = nameLine->substr(prefix.size());
+    m_user.NickName = nameLine->substr(prefix.size());
 }
 
 void MediaSettings::MediaUserPicCreate() {
-    const UserSettings& user = m_ctx.user;
+    const UserSettings& user = m_user;
     // Nothing to carry: the start-up only asks for a copy when there is a picture.
     if (user.UserPic.empty()) return;
     const char separator = m_fileSystem.Separator();
     const std::string fileName = m_fileSystem.GetFileName(user.UserPic);
-    const std::string& makerFolder = m_ctx.location.MakerFolder;
+    const std::string& makerFolder = m_location.MakerFolder;
     try {
         if (!m_fileSystem.FolderExists(makerFolder)) {
             m_fileSystem.CreateFolder(WithoutTrailingSeparator(makerFolder, separator));
@@ -77,7 +77,7 @@ void MediaSettings::MediaUserPicCreate() {
 }
 
 std::string MediaSettings::MediaUserPicGet() {
-    UserSettings& user = m_ctx.user;
+    UserSettings& user = m_user;
     user.ForgetPicture();
     try {
         const std::string content = m_fileSystem.ReadFile(PictureRecordPath());
@@ -90,12 +90,12 @@ std::string MediaSettings::MediaUserPicGet() {
             fileName->find_first_of("/\\") != std::string::npos) {
             return {};
         }
-        const std::string picture = m_ctx.location.MakerFolder + *fileName;
+        const std::string picture = m_location.MakerFolder + *fileName;
         if (!m_fileSystem.FileExists(picture)) return {};
         user.UserPic = picture;
         user.PicCaption = *caption;
         user.UserPicFileName = *fileName;
-        user.UserPicFolder = m_ctx.location.MakerFolder;
+        user.UserPicFolder = m_location.MakerFolder;
     } catch (const ServiceError&) {
         m_messages.ReportBug("MediaUserPicGet");
     }

@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "startup/Context.h"
+#include "core/Location.h"
+#include "core/UserSettings.h"
 
 namespace orbilo {
 
 class FileSystem;
-class Messages;
+class MessageSink;
 
 inline constexpr const char* kMediaSettingsHeader = "Important - Do Not Edit.";
 inline constexpr const char* kMediaNickNamePrefix = "Nick Name - ";
@@ -18,8 +19,8 @@ inline constexpr const char* kMediaPictureFileName = "JapaBatsa.Korrin";
 
 class MediaSettings {
   public:
-    MediaSettings(Context& ctx, FileSystem& fileSystem, Messages& messages)
-        : m_ctx(ctx), m_fileSystem(fileSystem), m_messages(messages) {}
+    MediaSettings(const Location& location, const DataFiles& files, UserSettings& user, FileSystem& fileSystem, MessageSink& messages)
+        : m_location(location), m_files(files), m_user(user), m_fileSystem(fileSystem), m_messages(messages) {}
 
     // Writes the media settings file with ctx.user.NickName; false (after the bug report) when it
     // cannot be written.
@@ -37,9 +38,11 @@ class MediaSettings {
     std::string PictureRecordPath() const;
 
   private:
-    Context& m_ctx;
+    const Location& m_location;
+    const DataFiles& m_files;
+    UserSettings& m_user;
     FileSystem& m_fileSystem;
-    Messages& m_messages;
+    MessageSink& m_messages;
 };
 
 }  // namespace orbilo

@@ -2,7 +2,7 @@
 
 #include "format/MakerInfo.h"
 #include "format/SettingsKeys.h"
-#include "messages/Messages.h"
+#include "core/MessageSink.h"
 #include "services/FileSystem.h"
 #include "services/ServiceError.h"
 #include "services/SettingsStore.h"
@@ -16,16 +16,16 @@ std::string FolderOf(const std::string& path, char separator) {
 
 std::string PerUserSettings::ProgSettingGet() {
     try {
-        m_ctx.user.NickName = m_settings.GetSetting(kSettingsApplication, kUserSection, kNickNameKey);
+        m_user.NickName = m_settings.GetSetting(kSettingsApplication, kUserSection, kNickNameKey);
     } catch (const ServiceError&) {
-        m_ctx.user.NickName.clear();
+        m_user.NickName.clear();
         m_messages.ReportBug("ProgSettingGet");
     }
-    return m_ctx.user.NickName;
+    return m_user.NickName;
 }
 
 std::string PerUserSettings::ProgUserPicGet() {
-    UserSettings& user = m_ctx.user;
+    UserSettings& user = m_user;
     user.ForgetPicture();
     try {
         const std::string picture = m_settings.GetSetting(kSettingsApplication, kUserSection, kUserPicKey);
@@ -41,16 +41,6 @@ std::string PerUserSettings::ProgUserPicGet() {
         m_messages.ReportBug("ProgUserPicGet");
     }
     return user.UserPic;
-}
-
-bool PerUserSettings::SaveNickName() {
-    try {
-        m_settings.SaveSetting(kSettingsApplication, kUserSection, kNickNameKey, m_ctx.user.NickName);
-        return true;
-    } catch (const ServiceError&) {
-        // No report: the name holds for this run, and the prompt simply comes again next start.
-        return false;
-    }
 }
 
 }  // namespace orbilo

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "messages/Messages.h"
+#include "core/MessageSink.h"
 #include "services/FileSystem.h"
 #include "services/ServiceError.h"
 

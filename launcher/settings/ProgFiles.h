@@ -7,11 +7,11 @@
 namespace orbilo {
 
 class FileSystem;
-class Messages;
+class MessageSink;
 
 class ProgFiles {
   public:
-    ProgFiles(FileSystem& fileSystem, Messages& messages) : m_fileSystem(fileSystem), m_messages(messages) {}
+    ProgFiles(FileSystem& fileSystem, MessageSink& messages) : m_fileSystem(fileSystem), m_messages(messages) {}
 
     bool ProgFileExistPub(const std::string& path);
     // Whether the folder formed by folder followed by name exists.
@@ -24,7 +24,7 @@ class ProgFiles {
 
   private:
     FileSystem& m_fileSystem;
-    Messages& m_messages;
+    MessageSink& m_messages;
 };
 
 }  // namespace orbilo

@@ -32,19 +32,18 @@ LineValue Bounded(int value, int low, int high) {
 }  // namespace
 
 void SplitOptions(OptionState& options) {
-    options.StartWithWindows = Bit(options.Options, 1);
-    options.AlwaysOnTop = Bit(options.Options, 2);
-    options.ShowAddUrlBoxAtStart = Bit(options.Options, 4);
+    options.StartWithWindows = Bit(options.Options, 1) != 0;
+    options.AlwaysOnTop = Bit(options.Options, 2) != 0;
+    options.ShowAddUrlBoxAtStart = Bit(options.Options, 4) != 0;
 }
 
 int CombinedOptions(const OptionState& options) {
-    return (options.StartWithWindows != 0 ? 1 : 0) + (options.AlwaysOnTop != 0 ? 2 : 0) +
-           (options.ShowAddUrlBoxAtStart != 0 ? 4 : 0);
+    return (options.StartWithWindows ? 1 : 0) + (options.AlwaysOnTop ? 2 : 0) + (options.ShowAddUrlBoxAtStart ? 4 : 0);
 }
 
 void SettingsFile::SetDefaults() {
-    m_ctx.options.Options = m_ctx.location.RemovableMode ? 2 : 3;
-    SettingsFileState& state = m_ctx.settingsFile;
+    m_options.Options = m_location.RemovableMode ? 2 : 3;
+    SettingsFileState& state = m_settingsFile;
     state = SettingsFileState{};
     state.readWhole = false;
 }
@@ -52,7 +51,7 @@ void SettingsFile::SetDefaults() {
 bool SettingsFile::Read() {
     std::optional<std::string> content;
     try {
-        content = m_fileSystem.ReadFile(m_ctx.files.settings);
+        content = m_fileSystem.ReadFile(m_files.settings);
     } catch (const ServiceError&) {
         content.reset();
     }
@@ -73,7 +72,7 @@ bool SettingsFile::Read() {
         const auto machineProg = ReadInRange(reader, kMinLastIndex, kMaxLastIndex);
         if (options && listFile && listFold && listProg && listWeb && top && left && folder && machineFile &&
             machineFold && machineProg) {
-            m_ctx.options.Options = *options;
+            m_options.Options = *options;
             read.readWhole = true;
             read.ListFileLast = *listFile;
             read.ListFoldLast = *listFold;
@@ -87,7 +86,7 @@ bool SettingsFile::Read() {
             read.MachineFileLast = *machineFile;
             read.MachineFoldLast = *machineFold;
             read.MachineProgLast = *machineProg;
-            m_ctx.settingsFile = read;
+            m_settingsFile = read;
             return true;
         }
     }
@@ -95,16 +94,16 @@ bool SettingsFile::Read() {
     SetDefaults();
     // A failed registration keeps the default Options: the user can still switch it in the
     // Preferences box once the key is writable.
-    if (!m_ctx.location.RemovableMode) m_registration.Register();
+    if (!m_location.RemovableMode) m_registration.Register();
     return false;
 }
 
 bool SettingsFile::Write() {
-    const SettingsFileState& state = m_ctx.settingsFile;
+    const SettingsFileState& state = m_settingsFile;
     // In fixed mode the three home-machine counts are unused; they go back exactly as they were
     // read (-1 after the defaults), so the file has one shape in both modes.
     std::string content;
-    content += FormatLine({Bounded(m_ctx.options.Options, kMinInt16, kMaxInt16)});
+    content += FormatLine({Bounded(m_options.Options, kMinInt16, kMaxInt16)});
     content += FormatLine({Bounded(state.ListFileLast, kMinLastIndex, kMaxLastIndex)});
     content += FormatLine({Bounded(state.ListFoldLast, kMinLastIndex, kMaxLastIndex)});
     content += FormatLine({Bounded(state.ListProgLast, kMinLastIndex, kMaxLastIndex)});
@@ -112,12 +111,12 @@ bool SettingsFile::Write() {
     content += FormatLine({Bounded(state.Top, kMinInt16, kMaxInt16)});
     content += FormatLine({Bounded(state.Left, kMinInt16, kMaxInt16)});
     // A folder of this computer means nothing on the next computer the medium visits.
-    content += FormatLine({m_ctx.location.RemovableMode ? std::string() : state.RememberedFolderToWrite});
+    content += FormatLine({m_location.RemovableMode ? std::string() : state.RememberedFolderToWrite});
     content += FormatLine({Bounded(state.MachineFileLast, kMinLastIndex, kMaxLastIndex)});
     content += FormatLine({Bounded(state.MachineFoldLast, kMinLastIndex, kMaxLastIndex)});
     content += FormatLine({Bounded(state.MachineProgLast, kMinLastIndex, kMaxLastIndex)});
     try {
-        m_fileSystem.WriteFile(m_ctx.files.settings, content);
+        m_fileSystem.WriteFile(m_files.settings, content);
         return true;
     } catch (const ServiceError&) {
         return false;

@@ -2,7 +2,9 @@
 // remembered folder, read once at start and written once at exit.
 #pragma once
 
-#include "startup/Context.h"
+#include "core/Location.h"
+#include "core/Options.h"
+#include "core/SettingsFileState.h"
 
 namespace orbilo {
 
@@ -23,8 +25,8 @@ int CombinedOptions(const OptionState& options);
 
 class SettingsFile {
   public:
-    SettingsFile(Context& ctx, FileSystem& fileSystem, StartupRegistration& registration)
-        : m_ctx(ctx), m_fileSystem(fileSystem), m_registration(registration) {}
+    SettingsFile(const Location& location, const DataFiles& files, OptionState& options, SettingsFileState& settingsFile, FileSystem& fileSystem, StartupRegistration& registration)
+        : m_location(location), m_files(files), m_options(options), m_settingsFile(settingsFile), m_fileSystem(fileSystem), m_registration(registration) {}
 
     // Reads the eleven values into ctx.options.Options and ctx.settingsFile. A missing, short or
     // damaged file sets the defaults instead and, in fixed mode, registers the launcher to start
@@ -38,7 +40,10 @@ class SettingsFile {
   private:
     void SetDefaults();
 
-    Context& m_ctx;
+    const Location& m_location;
+    const DataFiles& m_files;
+    OptionState& m_options;
+    SettingsFileState& m_settingsFile;
     FileSystem& m_fileSystem;
     StartupRegistration& m_registration;
 };

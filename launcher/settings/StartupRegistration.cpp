@@ -1,7 +1,7 @@
 #include "settings/StartupRegistration.h"
 
 #include "format/SettingsKeys.h"
-#include "messages/Messages.h"
+#include "core/MessageSink.h"
 #include "services/ServiceError.h"
 #include "services/Shell.h"
 
@@ -37,19 +37,18 @@ std::string StartupRegistration::ProgRegKeyRead(const std::string& key) {
 }
 
 std::string StartupRegistration::LauncherExecutable() const {
-    return m_ctx.location.ProgramFolder + m_ctx.app.programName + m_ctx.app.executableSuffix;
+    return m_location.ProgramFolder + m_app.programName + m_app.executableSuffix;
 }
 
 bool StartupRegistration::Register() {
     return ProgRegKeyCreateString(kStartupValueKey, LauncherExecutable());
 }
 
-void StartupRegistration::ChangeStartWithWindows(int newState) {
-    const int state = newState != 0 ? 1 : 0;
-    if (state == m_ctx.options.StartWithWindows) return;
-    m_ctx.options.StartWithWindows = state;
+void StartupRegistration::ChangeStartWithWindows(bool state) {
+    if (state == m_options.StartWithWindows) return;
+    m_options.StartWithWindows = state;
     const std::string current = ProgRegKeyRead(kStartupValueKey);
-    if (state == 0) {
+    if (!state) {
         if (!current.empty()) ProgRegKeyDelete(kStartupValueKey);
         return;
     }

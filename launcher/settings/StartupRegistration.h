@@ -4,17 +4,19 @@
 
 #include <string>
 
-#include "startup/Context.h"
+#include "core/AppIdentity.h"
+#include "core/Location.h"
+#include "core/Options.h"
 
 namespace orbilo {
 
 class Shell;
-class Messages;
+class MessageSink;
 
 class StartupRegistration {
   public:
-    StartupRegistration(Context& ctx, Shell& shell, Messages& messages)
-        : m_ctx(ctx), m_shell(shell), m_messages(messages) {}
+    StartupRegistration(const AppIdentity& app, const Location& location, OptionState& options, Shell& shell, MessageSink& messages)
+        : m_app(app), m_location(location), m_options(options), m_shell(shell), m_messages(messages) {}
 
     // Writes a string value by its full key; false (after the bug report) when it fails.
     bool ProgRegKeyCreateString(const std::string& key, const std::string& value);
@@ -29,15 +31,17 @@ class StartupRegistration {
     // Registers the launcher to start with the system (the settings file's fall-back in fixed
     // mode). False when the write failed.
     bool Register();
-    // The Preferences box turned StartWithWindows to newState (0 or 1). Nothing happens when it
+    // The Preferences box turned StartWithWindows to state. Nothing happens when it
     // equals the current state; otherwise the registration follows it and StartWithWindows takes
     // the new state. The combined Options stay the caller's to set.
-    void ChangeStartWithWindows(int newState);
+    void ChangeStartWithWindows(bool state);
 
   private:
-    Context& m_ctx;
+    const AppIdentity& m_app;
+    const Location& m_location;
+    OptionState& m_options;
     Shell& m_shell;
-    Messages& m_messages;
+    MessageSink& m_messages;
 };
 
 }  // namespace orbilo

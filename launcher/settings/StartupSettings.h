@@ -5,17 +5,19 @@
 #include "settings/MediaSettings.h"
 #include "settings/PerUserSettings.h"
 #include "settings/ProgFiles.h"
-#include "startup/Context.h"
+#include "core/AppIdentity.h"
+#include "core/Location.h"
+#include "core/UserSettings.h"
 
 namespace orbilo {
 
 class FileSystem;
-class Messages;
+class MessageSink;
 class SettingsStore;
 
 class StartupSettings {
   public:
-    StartupSettings(Context& ctx, FileSystem& fileSystem, SettingsStore& settings, Messages& messages);
+    StartupSettings(const AppIdentity& app, const Location& location, const DataFiles& files, UserSettings& user, FileSystem& fileSystem, SettingsStore& settings, MessageSink& messages);
 
     // Fixed mode: NickName, the data folder created when missing, then UserPic and PicCaption.
     // Returns FirstStart, which it also sets: true exactly when no NickName was stored yet (the
@@ -30,7 +32,10 @@ class StartupSettings {
   private:
     void CreateDataFolder();
 
-    Context& m_ctx;
+    const AppIdentity& m_app;
+    const Location& m_location;
+    const DataFiles& m_files;
+    UserSettings& m_user;
     ProgFiles m_progFiles;
     PerUserSettings m_perUser;
     MediaSettings m_media;

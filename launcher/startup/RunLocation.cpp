@@ -1,20 +1,13 @@
 #include "startup/RunLocation.h"
 
+#include "format/AsciiCase.h"
 #include "format/DriveClassification.h"
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
+#include "core/MessageId.h"
+#include "core/MessageSink.h"
 #include "services/FileSystem.h"
 #include "services/ServiceError.h"
 
 namespace orbilo {
-
-std::string UpperCased(const std::string& text) {
-    std::string upper = text;
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
-}
 
 std::string RunLocation::WithSeparator(std::string folder) const {
     if (folder.empty() || folder.back() != m_fileSystem.Separator()) folder += m_fileSystem.Separator();
@@ -22,7 +15,7 @@ std::string RunLocation::WithSeparator(std::string folder) const {
 }
 
 void RunLocation::FixStartLocation(const std::string& currentDirectory) {
-    Location& location = m_ctx.location;
+    Location& location = m_location;
     location.StartFolder = WithSeparator(currentDirectory);
     location.DriveRoot.clear();
     location.MediaDriveLetter.clear();
@@ -31,7 +24,7 @@ void RunLocation::FixStartLocation(const std::string& currentDirectory) {
         location.DriveRoot = DriveRootOf(m_fileSystem, location.StartFolder);
         location.MediaDriveLetter =
             m_fileSystem.GetDrive(m_fileSystem.GetDriveName(location.StartFolder)).letter;
-        location.MediaDriveLetterUpper = UpperCased(location.MediaDriveLetter);
+        location.MediaDriveLetterUpper = AsciiUppered(location.MediaDriveLetter);
     } catch (const ServiceError&) {
         // The drive classification that follows examines the drive again and tells the user.
     }
@@ -40,17 +33,16 @@ void RunLocation::FixStartLocation(const std::string& currentDirectory) {
 std::string RunLocation::DriveTypeName(const std::string& path) {
     const auto code = ExamineDriveType(m_fileSystem, path);
     if (!code) {
-        m_ctx.message.MessageID = kMessageNeedSriptRuntime;
-        m_messages.ShowStartupMessage();
+        m_messages.Show(MessageId::MessageNeedSriptRuntime);
         return kDriveNotDetermined;
     }
     return DriveTypeNameOf(*code);
 }
 
 void RunLocation::SetDataPaths() {
-    Location& location = m_ctx.location;
+    Location& location = m_location;
     const char separator = m_fileSystem.Separator();
-    location.DataFolder = location.ProgramFolder + m_ctx.app.programName;
+    location.DataFolder = location.ProgramFolder + m_app.programName;
     const auto path = [&](const char* name) {
         return location.DataFolder + separator + name + kDataFileExtension;
     };
@@ -71,7 +63,7 @@ void RunLocation::SetDataPaths() {
     } else {
         location.MakerFolder.clear();
     }
-    m_ctx.files = files;
+    m_files = files;
 }
 
 }  // namespace orbilo

@@ -4,19 +4,18 @@
 
 #include <string>
 
-#include "startup/Context.h"
+#include "core/AppIdentity.h"
+#include "core/Location.h"
 
 namespace orbilo {
 
 class FileSystem;
-class Messages;
-
-inline constexpr const char* kDataFileExtension = ".Korrin";
+class MessageSink;
 
 class RunLocation {
   public:
-    RunLocation(Context& ctx, FileSystem& fileSystem, Messages& messages)
-        : m_ctx(ctx), m_fileSystem(fileSystem), m_messages(messages) {}
+    RunLocation(const AppIdentity& app, Location& location, DataFiles& files, FileSystem& fileSystem, MessageSink& messages)
+        : m_app(app), m_location(location), m_files(files), m_fileSystem(fileSystem), m_messages(messages) {}
 
     // StartFolder from the current directory, then DriveRoot and MediaDriveLetter. A drive that
     // cannot be examined leaves DriveRoot and MediaDriveLetter empty; the classification
@@ -34,9 +33,11 @@ class RunLocation {
   private:
     std::string WithSeparator(std::string folder) const;
 
-    Context& m_ctx;
+    const AppIdentity& m_app;
+    Location& m_location;
+    DataFiles& m_files;
     FileSystem& m_fileSystem;
-    Messages& m_messages;
+    MessageSink& m_messages;
 };
 
 // ASCII letters upper-cased, every other byte kept: the comparisons of folder names.

@@ -1,28 +1,27 @@
 #include "startup/Startup.h"
 
+#include "format/AsciiCase.h"
 #include "format/DriveClassification.h"
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
 #include "services/ServiceError.h"
 
 namespace orbilo {
 
-Startup::Startup(Context& ctx, const Services& services, Messages& messages)
+Startup::Startup(Context& ctx, const Services& services, MessageSink& messages)
     : m_ctx(ctx),
       m_services(services),
       m_messages(messages),
-      m_location(ctx, services.fileSystem, messages),
-      m_registration(ctx, services.shell, messages),
-      m_settingsFile(ctx, services.fileSystem, m_registration),
-      m_startupSettings(ctx, services.fileSystem, services.settings, messages),
-      m_homeMachine(ctx, services.fileSystem, services.management, messages),
-      m_store(ctx, services.fileSystem),
-      m_suite(ctx, services.fileSystem, services.settings, services.clock, messages) {}
+      m_location(ctx.app, ctx.location, ctx.files, services.fileSystem, messages),
+      m_registration(ctx.app, ctx.location, ctx.options, services.shell, messages),
+      m_settingsFile(ctx.location, ctx.files, ctx.options, ctx.settingsFile, services.fileSystem, m_registration),
+      m_startupSettings(ctx.app, ctx.location, ctx.files, ctx.user, services.fileSystem, services.settings, messages),
+      m_homeMachine(ctx.location, ctx.files, ctx.home, services.fileSystem, services.management, messages),
+      m_store(ctx.location, ctx.files, ctx.home, ctx.settingsFile, ctx.launchList, services.fileSystem),
+      m_suite(ctx.app, ctx.location, ctx.siblings, ctx.suite, services.fileSystem, services.settings, services.clock,
+              messages) {}
 
-bool Startup::Stop(const char* messageId) {
-    m_ctx.message.MessageID = messageId;
-    m_messages.ShowStartupMessage();
-    return m_ctx.endRequested;
+bool Startup::Stop(MessageId id) {
+    m_messages.Show(id);
+    return m_messages.EndRequested();
 }
 
 bool Startup::ScreenTooSmall() {
@@ -72,18 +71,18 @@ bool Startup::InsideSystemFolder() const {
     const std::string& windows = m_ctx.location.WindowsFolder;
     // Without an answer from the system every folder would match and nothing could start.
     if (windows.empty()) return false;
-    const std::string start = UpperCased(m_ctx.location.StartFolder);
-    const std::string system = UpperCased(windows);
+    const std::string start = AsciiUppered(m_ctx.location.StartFolder);
+    const std::string system = AsciiUppered(windows);
     return start.size() >= system.size() && start.compare(0, system.size(), system) == 0;
 }
 
 bool Startup::ClassifyDrive() {
     const std::string name = m_location.DriveTypeName(m_ctx.location.DriveRoot);
-    if (m_ctx.endRequested) return false;
+    if (m_messages.EndRequested()) return false;
     const auto named = [](DriveType type) { return DriveTypeNameOf(static_cast<int>(type)); };
     if (name == named(DriveType::Unknown) || name == named(DriveType::Remote))
-        return !Stop(kMessageMediaUnknown);
-    if (name == named(DriveType::CDRom)) return !Stop(kMessageMediaCDRom);
+        return !Stop(MessageId::MessageMediaUnknown);
+    if (name == named(DriveType::CDRom)) return !Stop(MessageId::MessageMediaCDRom);
     m_ctx.location.RemovableMode = name != named(DriveType::Fixed);
     return true;
 }
@@ -93,7 +92,7 @@ StartupOutcome Startup::Main() {
     m_ctx.app.programName = kProgramName;
     m_ctx.app.executableSuffix = m_services.system.ExecutableSuffix();
 
-    if (ScreenTooSmall() && Stop(kMessageSmallScreen)) return StartupOutcome::EndProgram;
+    if (ScreenTooSmall() && Stop(MessageId::MessageSmallScreen)) return StartupOutcome::EndProgram;
 
     m_ctx.app.applicationTitle = kApplicationTitle;
     if (AnotherInstanceBroughtForward()) return StartupOutcome::EndProgram;
@@ -110,7 +109,7 @@ StartupOutcome Startup::Main() {
     m_ctx.app.helpProgramName = kHelpProgramName;
 
     FindWindowsFolder();
-    if (InsideSystemFolder() && Stop(kMessageProgInSystem)) return StartupOutcome::EndProgram;
+    if (InsideSystemFolder() && Stop(MessageId::MessageProgInSystem)) return StartupOutcome::EndProgram;
 
     if (!ClassifyDrive()) return StartupOutcome::EndProgram;
 
@@ -129,7 +128,7 @@ StartupOutcome Startup::Main() {
     // A missing or damaged settings file gives the defaults (and, in fixed mode, registers the
     // start with the desktop session).
     m_settingsFile.Read();
-    m_ctx.window.OpenMenuIndex = -1;
+    m_ctx.window.OpenMenuIndex = Box::None;
     SplitOptions(m_ctx.options);
 
     m_store.Load();
@@ -137,7 +136,7 @@ StartupOutcome Startup::Main() {
 }
 
 bool Startup::OnMoveSettings() {
-    if (m_startupSettings.OnMoveSettingsRead() && Stop(kMessageMediaCreateError)) return false;
+    if (m_startupSettings.OnMoveSettingsRead() && Stop(MessageId::MessageMediaCreateError)) return false;
     m_homeMachine.ReadAtStart();
     return true;
 }
@@ -147,8 +146,7 @@ void Startup::OnRestSettings() {
     m_suite.OnRestUpdate();
     if (!m_ctx.user.NickName.empty()) return;
     // The prompt stores the typed name on OK and "myFriend" on Cancel; start-up goes on either way.
-    m_ctx.message.MessageID = kMessageGetUserName;
-    m_messages.ShowInputMessage();
+    m_messages.Show(MessageId::MessageGetUserName);
 }
 
 void Startup::SaveAtExit(int topTwips, int leftTwips) {
@@ -158,9 +156,8 @@ void Startup::SaveAtExit(int topTwips, int leftTwips) {
 }
 
 void Startup::AfterShow() {
-    if (!m_ctx.FirstStart) return;
-    m_ctx.message.MessageID = kMessageFisrtStart;
-    m_messages.ShowListMessage();
+    if (!m_ctx.user.FirstStart) return;
+    m_messages.Show(MessageId::MessageFisrtStart);
 }
 
 }  // namespace orbilo

@@ -2,19 +2,20 @@
 // paths, up to the point where the windows are loaded and shown.
 #pragma once
 
+#include "core/Context.h"
+#include "core/MessageSink.h"
 #include "launchlist/LaunchListStore.h"
 #include "services/Services.h"
 #include "settings/HomeMachine.h"
 #include "settings/SettingsFile.h"
 #include "settings/StartupRegistration.h"
 #include "settings/StartupSettings.h"
-#include "startup/Context.h"
 #include "startup/RunLocation.h"
 #include "suite/SuiteRegistry.h"
 
 namespace orbilo {
 
-class Messages;
+class MessageSink;
 
 inline constexpr const char* kApplicationTitle = "Orbilo Korrin";
 inline constexpr const char* kBypassTitle = "BypassThisInstance";
@@ -35,7 +36,7 @@ enum class StartupOutcome {
 
 class Startup {
   public:
-    Startup(Context& ctx, const Services& services, Messages& messages);
+    Startup(Context& ctx, const Services& services, MessageSink& messages);
 
     // Runs the checks and settings steps before the windows are shown, and loads the Launch
     // List.
@@ -46,9 +47,6 @@ class Startup {
     // file, then the list files. Only a normal close saves; a start-up message never does.
     void SaveAtExit(int topTwips, int leftTwips);
 
-    HomeMachine& Home() { return m_homeMachine; }
-    StartupRegistration& Registration() { return m_registration; }
-
   private:
     bool ScreenTooSmall();
     bool AnotherInstanceBroughtForward();
@@ -58,11 +56,11 @@ class Startup {
     bool OnMoveSettings();
     void OnRestSettings();
     // Shows a start-up message; true when the program must end.
-    bool Stop(const char* messageId);
+    bool Stop(MessageId id);
 
     Context& m_ctx;
     Services m_services;
-    Messages& m_messages;
+    MessageSink& m_messages;
     RunLocation m_location;
     StartupRegistration m_registration;
     SettingsFile m_settingsFile;

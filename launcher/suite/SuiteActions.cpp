@@ -4,9 +4,8 @@
 #include <exception>
 
 #include "format/MakerInfo.h"
-#include "messages/MessageCatalogue.h"
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
+#include "core/MessageId.h"
+#include "core/MessageSink.h"
 #include "services/InstanceBeacon.h"
 #include "services/Shell.h"
 
@@ -19,58 +18,53 @@ constexpr const char* kTitleSuffix = " Korrin";
 
 }  // namespace
 
-void SuiteActions::Report(const char* messageId) {
-    m_ctx.message.MessageID = messageId;
-    m_messages.ShowInputMessage();
+void SuiteActions::Report(MessageId id) {
+    m_messages.Show(id);
 }
 
-std::string SuiteActions::ShowHelp() {
-    const SuiteState& suite = m_ctx.suite;
-    if (!suite.HelpFound) return kMessageHelpShow;
+std::optional<MessageId> SuiteActions::ShowHelp() {
+    const SuiteState& suite = m_suite;
+    if (!suite.HelpFound) return MessageId::MessageHelpShow;
     bool broughtForward = false;
     try {
-        broughtForward = m_beacon.Activate(m_ctx.app.helpProgramName + kTitleSuffix);
+        broughtForward = m_beacon.Activate(m_app.helpProgramName + kTitleSuffix);
     } catch (const std::exception&) {
         // Nothing running can be reached: start one.
     }
-    if (broughtForward) return {};
+    if (broughtForward) return std::nullopt;
     try {
         m_shell.StartCommandLine(suite.HelpExePath);
     } catch (const std::exception&) {
-        Report(kMessageRunBachanError);
+        Report(MessageId::MessageRunBachanError);
     }
-    return {};
+    return std::nullopt;
 }
 
 void SuiteActions::OpenWebSite() {
     try {
         m_shell.Run(kWebSiteUrl);
     } catch (const std::exception&) {
-        Report(kMessageRunGaganError);
+        Report(MessageId::MessageRunGaganError);
     }
 }
 
 void SuiteActions::RunSibling(int index) {
-    const auto& paths = m_ctx.siblings.SiblingPaths;
+    const auto& paths = m_siblings.SiblingPaths;
     if (index < 0 || index >= static_cast<int>(paths.size())) {
-        Report(kMessageRunGuruError);
+        Report(MessageId::MessageRunGuruError);
         return;
     }
     try {
         m_shell.StartCommandLine(paths[static_cast<std::size_t>(index)]);
     } catch (const std::exception&) {
-        Report(kMessageRunGuruError);
+        Report(MessageId::MessageRunGuruError);
     }
 }
 
 void SuiteActions::HelpButton() {
-    MessageState& message = m_ctx.message;
-    message.MessageID = ShowHelp();
-    if (!message.MessageID.empty()) {
-        m_messages.ShowInputMessage();
-        if (message.AfterMessageAction == kAfterMessageGoToWebSite) OpenWebSite();
-    }
-    message.AfterMessageAction.clear();
+    const auto question = ShowHelp();
+    // Yes to the download question opens the web site.
+    if (question && m_messages.Show(*question) == MessageAnswer::Ok) OpenWebSite();
 }
 
 }  // namespace orbilo

@@ -2,26 +2,30 @@
 // running one forward), open the product web site, and start a sibling program.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "interpreter/Interpreter.h"
-#include "startup/Context.h"
+#include "core/MessageId.h"
+#include "core/SiblingRunner.h"
+#include "core/AppIdentity.h"
+#include "core/SiblingState.h"
+#include "core/SuiteState.h"
 
 namespace orbilo {
 
 class InstanceBeacon;
-class Messages;
+class MessageSink;
 class Shell;
 
 class SuiteActions : public SiblingRunner {
   public:
-    SuiteActions(Context& ctx, Shell& shell, InstanceBeacon& beacon, Messages& messages)
-        : m_ctx(ctx), m_shell(shell), m_beacon(beacon), m_messages(messages) {}
+    SuiteActions(const AppIdentity& app, const SiblingState& siblings, const SuiteState& suite, Shell& shell, InstanceBeacon& beacon, MessageSink& messages)
+        : m_app(app), m_siblings(siblings), m_suite(suite), m_shell(shell), m_beacon(beacon), m_messages(messages) {}
 
-    // Empty text when the help program was brought forward or started, and also when starting it
-    // failed ("MessageRunBachanError" has then been shown); "MessageHelpShow" when it was not
-    // found at start.
-    std::string ShowHelp();
+    // Nothing when the help program was brought forward or started, and also when starting it
+    // failed (MessageRunBachanError has then been shown); MessageHelpShow when it was not found
+    // at start.
+    std::optional<MessageId> ShowHelp();
     // On failure shows "MessageRunGaganError".
     void OpenWebSite();
     // On failure shows "MessageRunGuruError".
@@ -31,12 +35,14 @@ class SuiteActions : public SiblingRunner {
     void HelpButton();
 
   private:
-    void Report(const char* messageId);
+    void Report(MessageId id);
 
-    Context& m_ctx;
+    const AppIdentity& m_app;
+    const SiblingState& m_siblings;
+    const SuiteState& m_suite;
     Shell& m_shell;
     InstanceBeacon& m_beacon;
-    Messages& m_messages;
+    MessageSink& m_messages;
 };
 
 }  // namespace orbilo

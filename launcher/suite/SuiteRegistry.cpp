@@ -10,12 +10,12 @@
 #include "format/SettingsKeys.h"
 #include "format/SuiteRecords.h"
 #include "messages/MessageCatalogue.h"
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
+#include "core/MessageId.h"
+#include "core/MessageSink.h"
 #include "services/Clock.h"
 #include "services/FileSystem.h"
 #include "services/SettingsStore.h"
-#include "startup/RunLocation.h"
+#include "format/AsciiCase.h"
 
 namespace orbilo {
 
@@ -30,29 +30,30 @@ const char* SlotKey(int slot) {
 std::string SiblingVersionNotice(const std::string& programName, float tazroVersion, float pelwinVersion) {
     const auto outdated = [](float version) { return version > 0.0f && version < kSiblingMinimumVersion; };
     const auto line = [](const char* sibling, const char* minimum) {
-        return std::string("      Minimum required version for ") + sibling + " : " + minimum;
+        std::string text = texts::kVersionNoticeLine;
+        text.replace(text.find("{sibling}"), 9, sibling);
+        text.replace(text.find("{minimum}"), 9, minimum);
+        return text;
     };
     // The minimums the lines name are the notice's long-standing text; the test is 2.0 for both.
     std::vector<std::string> lines;
     if (outdated(tazroVersion)) lines.push_back(line(kTazroName, "1.2"));
     if (outdated(pelwinVersion)) lines.push_back(line(kPelwinName, "1.3"));
     if (lines.empty()) return {};
-    const bool both = lines.size() == 2;
-    std::string notice = std::string("On this Media, Korrin's following program") + (both ? "s" : "") +
-                         " need to be updated before setting up " + programName + ". Unless this is done " +
-                         (both ? "these" : "this") + " program" + (both ? "s" : "") +
-                         " will not work properly on this Media.";
-    notice += kLineBreak;
+    AppIdentity app;
+    app.programName = programName;
+    std::string notice = FillFields(lines.size() == 2 ? texts::kVersionNoticeBoth : texts::kVersionNoticeOne, app);
+    notice += texts::kLineBreak;
     for (const std::string& entry : lines) {
-        notice += kLineBreak;
+        notice += texts::kLineBreak;
         notice += entry;
     }
     return notice;
 }
 
-SuiteRegistry::SuiteRegistry(Context& ctx, FileSystem& fileSystem, SettingsStore& settings, Clock& clock,
-                             Messages& messages)
-    : m_ctx(ctx),
+SuiteRegistry::SuiteRegistry(const AppIdentity& app, Location& location, SiblingState& siblings, SuiteState& suite, FileSystem& fileSystem, SettingsStore& settings, Clock& clock,
+                             MessageSink& messages)
+    : m_app(app), m_location(location), m_siblings(siblings), m_suite(suite),
       m_fileSystem(fileSystem),
       m_settings(settings),
       m_clock(clock),
@@ -60,53 +61,52 @@ SuiteRegistry::SuiteRegistry(Context& ctx, FileSystem& fileSystem, SettingsStore
       m_progFiles(fileSystem, messages) {}
 
 std::string SuiteRegistry::ExecutableOf(const std::string& folder, const std::string& name) const {
-    return folder + name + m_ctx.app.executableSuffix;
+    return folder + name + m_app.executableSuffix;
 }
 
 std::string SuiteRegistry::OwnExecutableIn(const std::string& folder) const {
-    return ExecutableOf(folder, m_ctx.app.programName);
+    return ExecutableOf(folder, m_app.programName);
 }
 
 std::string SuiteRegistry::HelpBesideProgram(const std::string& helpProgramName) const {
-    return m_ctx.location.ProgramFolder + kHelpFolderName + m_fileSystem.Separator() + helpProgramName +
-           m_ctx.app.executableSuffix;
+    return m_location.ProgramFolder + kHelpFolderName + m_fileSystem.Separator() + helpProgramName +
+           m_app.executableSuffix;
 }
 
 std::string SuiteRegistry::MakerFile(const char* fileName) const {
-    return m_ctx.location.MakerFolder + fileName;
+    return m_location.MakerFolder + fileName;
 }
 
 void SuiteRegistry::ResetResults() {
-    m_ctx.siblings = SiblingState{};
-    m_ctx.suite = SuiteState{};
-    m_ctx.location.ProgramFolder.clear();
-    m_ctx.location.ProgramFolderUpper.clear();
+    m_siblings = SiblingState{};
+    m_suite = SuiteState{};
+    m_location.ProgramFolder.clear();
+    m_location.ProgramFolderUpper.clear();
     m_helpLast = -1;
 }
 
 void SuiteRegistry::SetProgramFolder(const std::string& folder) {
-    m_ctx.location.ProgramFolder = folder;
-    m_ctx.location.ProgramFolderUpper = UpperCased(folder);
+    m_location.ProgramFolder = folder;
+    m_location.ProgramFolderUpper = AsciiUppered(folder);
 }
 
 void SuiteRegistry::AddSibling(const std::string& name, const std::string& executable) {
-    m_ctx.siblings.SiblingNames.push_back(name);
-    m_ctx.siblings.SiblingPaths.push_back(executable);
+    m_siblings.SiblingNames.push_back(name);
+    m_siblings.SiblingPaths.push_back(executable);
 }
 
 void SuiteRegistry::TakeStartFolderOrFail() {
-    const std::string& start = m_ctx.location.StartFolder;
+    const std::string& start = m_location.StartFolder;
     if (m_progFiles.ProgFileExistPub(OwnExecutableIn(start))) {
         SetProgramFolder(start);
     } else {
-        m_ctx.suite.PathNotFound = true;
+        m_suite.PathNotFound = true;
     }
 }
 
 bool SuiteRegistry::StopPathNotFound() {
-    m_ctx.suite.PathNotFound = true;
-    m_ctx.message.MessageID = kMessageMyPathNotFound;
-    m_messages.ShowStartupMessage();
+    m_suite.PathNotFound = true;
+    m_messages.Show(MessageId::MessageMyPathNotFound);
     return false;
 }
 
@@ -118,7 +118,7 @@ int SuiteRegistry::HelpRecordsLast() {
 
 bool SuiteRegistry::OnMove() {
     ResetResults();
-    Location& location = m_ctx.location;
+    Location& location = m_location;
     location.MakerFolder = location.DriveRoot + kMakerName + m_fileSystem.Separator();
 
     MediaOutcome outcome = MediaOutcome::Registered;
@@ -126,20 +126,19 @@ bool SuiteRegistry::OnMove() {
         outcome = RegisterOnMedia();
     } catch (const std::exception&) {
         m_messages.ReportBug("OnMove");
-        m_ctx.suite.recordsUnreadable = true;
+        m_suite.recordsUnreadable = true;
         if (location.ProgramFolder.empty()) TakeStartFolderOrFail();
-        outcome = m_ctx.suite.PathNotFound ? MediaOutcome::PathNotFound : MediaOutcome::Registered;
+        outcome = m_suite.PathNotFound ? MediaOutcome::PathNotFound : MediaOutcome::Registered;
     }
-    m_ctx.siblings.SiblingLast = static_cast<int>(m_ctx.siblings.SiblingNames.size()) - 1;
+    m_siblings.SiblingLast = static_cast<int>(m_siblings.SiblingNames.size()) - 1;
 
     switch (outcome) {
         case MediaOutcome::PathNotFound:
             return StopPathNotFound();
         case MediaOutcome::VersionNotice:
-            m_ctx.message.PlainText = SiblingVersionNotice(m_ctx.app.programName, m_ctx.suite.tazroVersion,
-                                                           m_ctx.suite.pelwinVersion);
-            m_ctx.message.EndAfterMessage = true;
-            m_messages.ShowPlainMessage();
+            m_messages.ShowPlain(
+                SiblingVersionNotice(m_app.programName, m_suite.tazroVersion, m_suite.pelwinVersion),
+                PlainEnding::EndProgram);
             return false;
         case MediaOutcome::FreshMedium:
             // The help program is looked for from the next start on.
@@ -147,15 +146,15 @@ bool SuiteRegistry::OnMove() {
         case MediaOutcome::Registered:
             break;
     }
-    m_ctx.suite.HelpFound = OnMoveFindBachan(m_ctx.app.helpProgramName);
+    m_suite.HelpFound = OnMoveFindBachan(m_app.helpProgramName);
     return true;
 }
 
 // Every record file is read before anything is written, and a record of another program is
 // never dropped: where the counter and the records disagree, the records decide.
 SuiteRegistry::MediaOutcome SuiteRegistry::RegisterOnMedia() {
-    const std::string& start = m_ctx.location.StartFolder;
-    const std::string& programName = m_ctx.app.programName;
+    const std::string& start = m_location.StartFolder;
+    const std::string& programName = m_app.programName;
     const std::string countsPath = MakerFile(kSuiteCountsFile);
     const std::string programsPath = MakerFile(kProgramRecordsFile);
 
@@ -170,7 +169,7 @@ SuiteRegistry::MediaOutcome SuiteRegistry::RegisterOnMedia() {
         // No program of the suite has run from this medium yet.
         if (!m_fileSystem.FileExists(OwnExecutableIn(start))) return MediaOutcome::PathNotFound;
         SetProgramFolder(start);
-        const std::string makerFolder = m_ctx.location.DriveRoot + kMakerName;
+        const std::string makerFolder = m_location.DriveRoot + kMakerName;
         if (!m_fileSystem.FolderExists(makerFolder)) m_fileSystem.CreateFolder(makerFolder);
         m_helpLast = HelpRecordsLast();
         m_fileSystem.WriteFile(programsPath, FormatSuiteRecords({{programName, start, std::nullopt}}));
@@ -180,7 +179,7 @@ SuiteRegistry::MediaOutcome SuiteRegistry::RegisterOnMedia() {
 
     m_helpLast = counts ? counts->helpLast : HelpRecordsLast();
 
-    SuiteState& suite = m_ctx.suite;
+    SuiteState& suite = m_suite;
     std::vector<std::size_t> ownRecords;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const SuiteRecord& record = records[i];
@@ -244,7 +243,7 @@ bool SuiteRegistry::OnMoveFindBachan(const std::string& helpProgramName) {
             }
         }
         if (found.empty()) return false;
-        m_ctx.suite.HelpExePath = found;
+        m_suite.HelpExePath = found;
         return true;
     } catch (const std::exception&) {
         m_messages.ReportBug("OnMoveFindBachan");
@@ -258,12 +257,12 @@ bool SuiteRegistry::OnRest() {
         RegisterForUser();
     } catch (const std::exception&) {
         m_messages.ReportBug("OnRest");
-        m_ctx.suite.recordsUnreadable = true;
-        if (m_ctx.location.ProgramFolder.empty()) TakeStartFolderOrFail();
+        m_suite.recordsUnreadable = true;
+        if (m_location.ProgramFolder.empty()) TakeStartFolderOrFail();
     }
-    m_ctx.siblings.SiblingLast = static_cast<int>(m_ctx.siblings.SiblingNames.size()) - 1;
-    if (m_ctx.suite.PathNotFound) return StopPathNotFound();
-    m_ctx.suite.HelpFound = OnRestFindBachan(m_ctx.app.helpProgramName);
+    m_siblings.SiblingLast = static_cast<int>(m_siblings.SiblingNames.size()) - 1;
+    if (m_suite.PathNotFound) return StopPathNotFound();
+    m_suite.HelpFound = OnRestFindBachan(m_app.helpProgramName);
     return true;
 }
 
@@ -271,8 +270,8 @@ void SuiteRegistry::RegisterForUser() {
     const auto get = [this](const char* section, const char* key) {
         return m_settings.GetSetting(kSettingsApplication, section, key);
     };
-    SuiteState& suite = m_ctx.suite;
-    const std::string& programName = m_ctx.app.programName;
+    SuiteState& suite = m_suite;
+    const std::string& programName = m_app.programName;
 
     const std::string lastSlotCode = get(kSlotCountSection, kSlotCountKey);
     int lastSlot = -1;
@@ -299,8 +298,8 @@ void SuiteRegistry::RegisterForUser() {
     suite.lastSlot = lastSlot;
 
     if (!ownConfirmed) {
-        if (m_fileSystem.FileExists(OwnExecutableIn(m_ctx.location.StartFolder))) {
-            SetProgramFolder(m_ctx.location.StartFolder);
+        if (m_fileSystem.FileExists(OwnExecutableIn(m_location.StartFolder))) {
+            SetProgramFolder(m_location.StartFolder);
             suite.ownSlotMissing = true;
         } else {
             suite.PathNotFound = true;
@@ -310,14 +309,14 @@ void SuiteRegistry::RegisterForUser() {
     // slot of the launcher counts among them.
     const int otherSlots = lastSlot + 1 - (ownFound ? 1 : 0);
     suite.slotsNeedRewrite =
-        (ownFound && !ownConfirmed) || otherSlots > static_cast<int>(m_ctx.siblings.SiblingNames.size());
+        (ownFound && !ownConfirmed) || otherSlots > static_cast<int>(m_siblings.SiblingNames.size());
 }
 
 void SuiteRegistry::OnRestUpdate() {
-    SuiteState& suite = m_ctx.suite;
+    SuiteState& suite = m_suite;
     if (suite.PathNotFound || suite.recordsUnreadable) return;
     if (!suite.ownSlotMissing && !suite.slotsNeedRewrite) return;
-    const SiblingState& siblings = m_ctx.siblings;
+    const SiblingState& siblings = m_siblings;
     const int own = siblings.SiblingLast + 1;
     // Ten siblings hold every slot: the launcher runs from its folder without a slot of its own.
     if (own >= kSlotCount) return;
@@ -330,8 +329,8 @@ void SuiteRegistry::OnRestUpdate() {
             m_settings.DeleteSetting(kSettingsApplication, section, SlotKey(slot));
         }
     };
-    const std::string& programName = m_ctx.app.programName;
-    const std::string& programFolder = m_ctx.location.ProgramFolder;
+    const std::string& programName = m_app.programName;
+    const std::string& programFolder = m_location.ProgramFolder;
     try {
         m_settings.SaveSetting(kSettingsApplication, kSlotCountSection, kSlotCountKey,
                                EncodeAnekGuru(own, m_clock.DayOfMonth()));
@@ -370,7 +369,7 @@ bool SuiteRegistry::OnRestFindBachan(const std::string& helpProgramName) {
             if (!found.empty() && !m_fileSystem.FileExists(found)) found.clear();
         }
         if (found.empty()) return false;
-        m_ctx.suite.HelpExePath = found;
+        m_suite.HelpExePath = found;
         return true;
     } catch (const std::exception&) {
         m_messages.ReportBug("OnRestFindBachan");

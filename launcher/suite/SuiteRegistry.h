@@ -6,13 +6,16 @@
 #include <string>
 
 #include "settings/ProgFiles.h"
-#include "startup/Context.h"
+#include "core/AppIdentity.h"
+#include "core/Location.h"
+#include "core/SiblingState.h"
+#include "core/SuiteState.h"
 
 namespace orbilo {
 
 class Clock;
 class FileSystem;
-class Messages;
+class MessageSink;
 class SettingsStore;
 
 // The folder beside the launcher's executable where its help program is looked for first.
@@ -29,8 +32,8 @@ std::string SiblingVersionNotice(const std::string& programName, float tazroVers
 
 class SuiteRegistry {
   public:
-    SuiteRegistry(Context& ctx, FileSystem& fileSystem, SettingsStore& settings, Clock& clock,
-                  Messages& messages);
+    SuiteRegistry(const AppIdentity& app, Location& location, SiblingState& siblings, SuiteState& suite, FileSystem& fileSystem, SettingsStore& settings, Clock& clock,
+                  MessageSink& messages);
 
     // Removable mode. False when the start must stop: "MessageMyPathNotFound" or the
     // sibling-version notice has been shown, and the program ends after it.
@@ -63,11 +66,14 @@ class SuiteRegistry {
     std::string HelpBesideProgram(const std::string& helpProgramName) const;
     std::string MakerFile(const char* fileName) const;
 
-    Context& m_ctx;
+    const AppIdentity& m_app;
+    Location& m_location;
+    SiblingState& m_siblings;
+    SuiteState& m_suite;
     FileSystem& m_fileSystem;
     SettingsStore& m_settings;
     Clock& m_clock;
-    Messages& m_messages;
+    MessageSink& m_messages;
     ProgFiles m_progFiles;
     // The last index of the media's help records, as the counter file gives it.
     int m_helpLast = -1;

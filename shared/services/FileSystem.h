@@ -7,7 +7,7 @@
 
 namespace orbilo {
 
-// Drive type codes as the system defines them.
+// Drive type codes as the data files and the drive checks count them (0 to 5).
 enum class DriveType : int {
     Unknown = 0,
     Removable = 1,

@@ -1,5 +1,5 @@
-// The one error type that every platform service raises; callers catch it where the system
-// says a failure is reported (bug report, start-up message) or turned into a neutral value.
+// The one error type that every platform service raises. Each caller decides what a failure
+// means there: a bug report, a start-up message, or a neutral value to go on with.
 #pragma once
 
 #include <stdexcept>

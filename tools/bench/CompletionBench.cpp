@@ -7,7 +7,7 @@
 #include <string>
 
 #include "interpreter/Autocompletion.h"
-#include "startup/Context.h"
+#include "core/Context.h"
 
 namespace orbilo {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "launchlist/LaunchListStore.h"
 #include "platform/linux/LinuxFileSystem.h"
-#include "startup/Context.h"
+#include "core/Context.h"
 
 namespace orbilo {
 namespace {

@@ -211,13 +211,11 @@ TEST_F(AutocompletionTest, FollowsEveryChangeOfTheGroup) {
     programs.Clear();
     EXPECT_EQ(Change("p-no"), std::nullopt);
 
-    // The list's loader fills the vectors directly, without a new revision.
-    programs.names.push_back("north");
-    programs.paths.push_back("/opt/north");
+    // Items the list's loader adds.
+    programs.AppendLoaded("north", "/opt/north");
     EXPECT_EQ(Change("p-no"), (TextBoxState{"p-north", 4, 3}));
     EXPECT_EQ(ctx.interpreter.PickedItem, 0);
-    programs.names.push_back("nova");
-    programs.paths.push_back("/opt/nova");
+    programs.AppendLoaded("nova", "/opt/nova");
     EXPECT_EQ(Change("p-nov"), (TextBoxState{"p-nova", 5, 1}));
     EXPECT_EQ(ctx.interpreter.PickedItem, 1);
 

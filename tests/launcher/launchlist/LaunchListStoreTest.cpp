@@ -33,10 +33,10 @@ std::string Lines(std::initializer_list<Item> items) {
 }
 
 std::vector<std::string> Names(const LaunchGroup& group) {
-    return group.names;
+    return group.Names();
 }
 std::vector<std::string> Paths(const LaunchGroup& group) {
-    return group.paths;
+    return group.Paths();
 }
 
 struct Mode {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FakeFileSystem.h"
-#include "messages/MessageIds.h"
+#include "core/MessageId.h"
 
 namespace orbilo::test {
 namespace {
@@ -76,8 +76,8 @@ TEST_F(ListRulesTest, EachKindGoesToItsGroupWithItsInfoText) {
         EXPECT_TRUE(outcome.Added());
         EXPECT_EQ(outcome.group, row.group);
         EXPECT_EQ(outcome.infoText, row.info);
-        EXPECT_EQ(List(row.group).names.back(), name);
-        EXPECT_EQ(List(row.group).paths.back(), row.path);
+        EXPECT_EQ(List(row.group).Names().back(), name);
+        EXPECT_EQ(List(row.group).Paths().back(), row.path);
     }
     EXPECT_EQ(List(Group::Program).Count() + List(Group::File).Count() + List(Group::Folder).Count(), added);
 }
@@ -127,7 +127,7 @@ TEST_F(ListRulesTest, AddUrlRefusesAListedAddressThenAListedName) {
     EXPECT_TRUE(outcome.Added());
     EXPECT_EQ(outcome.group, Group::Web);
     EXPECT_EQ(outcome.infoText, "Site Added To List : Click To Hide");
-    EXPECT_EQ(List(Group::Web).paths,
+    EXPECT_EQ(List(Group::Web).Paths(),
               (std::vector<std::string>{"https://news.example.org/", "https://other.example.org/"}));
 }
 
@@ -151,15 +151,15 @@ TEST_F(ListRulesTest, RenameComparesWithTheWholeGroupItsOwnNameIncluded) {
     programs.Append("Script", "/opt/tools/script");
     EXPECT_EQ(rules.Rename(Group::Program, 0, "EDITOR"), kMessageNameAlreadyListed);
     EXPECT_EQ(rules.Rename(Group::Program, 0, "script"), kMessageNameAlreadyListed);
-    EXPECT_EQ(programs.names, (std::vector<std::string>{"Editor", "Script"}));
+    EXPECT_EQ(programs.Names(), (std::vector<std::string>{"Editor", "Script"}));
 
     EXPECT_EQ(rules.Rename(Group::Program, 1, "Runner"), "");
-    EXPECT_EQ(programs.names, (std::vector<std::string>{"Editor", "Runner"}));
-    EXPECT_EQ(programs.paths, (std::vector<std::string>{"/opt/tools/edit.bin", "/opt/tools/script"}));
+    EXPECT_EQ(programs.Names(), (std::vector<std::string>{"Editor", "Runner"}));
+    EXPECT_EQ(programs.Paths(), (std::vector<std::string>{"/opt/tools/edit.bin", "/opt/tools/script"}));
 
     EXPECT_EQ(rules.Rename(Group::Program, 2, "Other"), "");
     EXPECT_EQ(rules.Rename(Group::Program, -1, "Other"), "");
-    EXPECT_EQ(programs.names, (std::vector<std::string>{"Editor", "Runner"}));
+    EXPECT_EQ(programs.Names(), (std::vector<std::string>{"Editor", "Runner"}));
 }
 
 TEST_F(ListRulesTest, RemoveMovesLaterItemsUp) {

@@ -7,7 +7,7 @@
 
 #include "dialogs/BrowseView.h"
 #include "dialogs/ChooseView.h"
-#include "mainwindow/StripLayout.h"
+#include "core/StripLayout.h"
 #include "mainwindow/StripView.h"
 
 namespace orbilo::test {

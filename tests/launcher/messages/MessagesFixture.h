@@ -12,7 +12,7 @@
 #include "RecordingFloating.h"
 #include "RecordingMessageUi.h"
 #include "messages/Messages.h"
-#include "startup/Context.h"
+#include "core/Context.h"
 
 namespace orbilo::test {
 

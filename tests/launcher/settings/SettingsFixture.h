@@ -14,7 +14,7 @@
 #include "FakeShell.h"
 #include "RecordingMessageUi.h"
 #include "messages/Messages.h"
-#include "startup/Context.h"
+#include "core/Context.h"
 
 namespace orbilo::test {
 

@@ -287,7 +287,7 @@ TEST_F(StartupTest, TheLaunchListIsLoadedAtStartAndSavedAtExit) {
     fileSystem.AddFile(data + "ListProg.Korrin", "\"env\",\"/usr/bin/env\"\r\n");
     ASSERT_EQ(Start(), StartupOutcome::ShowWindows);
     ASSERT_EQ(ctx.launchList[Group::Program].Count(), 1);
-    EXPECT_EQ(ctx.launchList[Group::Program].paths[0], "/usr/bin/env");
+    EXPECT_EQ(ctx.launchList[Group::Program].Paths()[0], "/usr/bin/env");
     EXPECT_EQ(ctx.options.AlwaysOnTop, 1);
 
     ctx.launchList[Group::Web].Append("site", "http://example.org");

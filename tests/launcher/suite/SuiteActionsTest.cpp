@@ -5,7 +5,7 @@
 
 #include "SuiteFixture.h"
 #include "format/MakerInfo.h"
-#include "messages/MessageIds.h"
+#include "core/MessageId.h"
 #include "suite/SuiteActions.h"
 
 namespace orbilo::test {

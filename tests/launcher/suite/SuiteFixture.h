@@ -16,7 +16,7 @@
 #include "RecordingMessageUi.h"
 #include "messages/MessageCatalogue.h"
 #include "messages/Messages.h"
-#include "startup/Context.h"
+#include "core/Context.h"
 
 namespace orbilo::test {
 

@@ -6,7 +6,7 @@
 
 #include "SuiteFixture.h"
 #include "format/SuiteRecords.h"
-#include "messages/MessageIds.h"
+#include "core/MessageId.h"
 #include "suite/SuiteRegistry.h"
 
 namespace orbilo::test {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "mainwindow/StripLayout.h"
+#include "core/StripLayout.h"
 
 namespace orbilo {
 

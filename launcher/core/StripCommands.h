@@ -2,12 +2,14 @@
 // minimise button, as the Esc key in the instruction box acts.
 #pragma once
 
+#include "core/Box.h"
+
 namespace orbilo {
 
 class StripCommands {
   public:
     virtual ~StripCommands() = default;
-    virtual void ClickMenu(int index) = 0;
+    virtual void ClickMenu(Box box) = 0;
     virtual void ClickMinimize() = 0;
 };
 

@@ -1,8 +1,10 @@
-// The strip's controls as designed: positions and widths in pixels at 96 dots per inch, the
-// captions, tooltips and colours. The form scales the pixels by the screen's dpi.
+// The strip's controls as designed: positions and widths in pixels at 96 dots per inch, and
+// the colours (the captions and tooltips are in core/Texts.h). The form scales the pixels by the screen's dpi.
 #pragma once
 
 #include <array>
+
+#include "core/Box.h"
 
 namespace orbilo {
 
@@ -37,26 +39,7 @@ inline constexpr int kCommandAddWebWidth = 31;
 inline constexpr int kAddedInfoLeft = 237;
 inline constexpr int kAddedInfoWidth = 204;
 
-inline constexpr int kMenuCount = 7;
-inline constexpr int kRunMenuIndex = 3;  // hidden when there is no sibling program
-
-inline constexpr std::array<const char*, kMenuCount> kMenuGlyphs = {"+", ">", "L", "!", "P", "?", "C"};
-inline constexpr const char* kOpenBoxGlyph = "||";
-
-inline constexpr const char* kCommandWebTooltip = "Show | Hide Add URL---F1";
-inline constexpr std::array<const char*, kMenuCount> kCommandMenuTooltips = {
-    "Show | Hide Add To List---F2",    "Show | Hide Open---F3",
-    "Show | Hide Open From List---F4", "Show | Hide Run (Korrin's Program)---F5",
-    "Show | Hide Preferences---F6",    "Show | Hide Help---F7",
-    "Show | Hide Code List---F8",
-};
-inline constexpr const char* kCommandMinCaption = "-";
-inline constexpr const char* kCommandMinTooltip = "Minimize---F9";
-inline constexpr const char* kCommandExitCaption = "x";
-inline constexpr const char* kCommandExitTooltip = "Exit---F10";
-inline constexpr const char* kFrameWebCaption = "Add URL";
-inline constexpr const char* kLabelWebNameCaption = "Launch Name";
-inline constexpr const char* kCommandAddWebCaption = "Add";
+inline constexpr int kMenuCount = kBoxCount;
 
 struct Rgb {
     int red;

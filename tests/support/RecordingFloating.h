@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/Floating.h"
+#include "core/Floating.h"
 
 namespace orbilo::test {
 

@@ -17,10 +17,12 @@ inline constexpr std::size_t kGroupCount = 4;
 // A group's size is stored as its last index in a signed 16-bit value.
 inline constexpr int kMaxGroupItems = 32767;
 
-struct LaunchGroup {
-    std::vector<std::string> names;
-    std::vector<std::string> paths;
-
+// The lists are changed only through the operations below, so every change gets a revision and
+// nothing derived from the names (autocompletion's index) can miss one.
+class LaunchGroup {
+  public:
+    const std::vector<std::string>& Names() const { return names; }
+    const std::vector<std::string>& Paths() const { return paths; }
     int Count() const { return static_cast<int>(names.size()); }
     int LastIndex() const { return Count() - 1; }
     bool Empty() const { return names.empty(); }
@@ -78,6 +80,9 @@ struct LaunchGroup {
     bool operator==(const LaunchGroup& other) const { return names == other.names && paths == other.paths; }
 
   private:
+    std::vector<std::string> names;
+    std::vector<std::string> paths;
+
     void Touch() {
         // One counter for all groups, so a revision stands for one content even when groups
         // are copied over each other.

@@ -1,5 +1,5 @@
 // Loads the strip's pictures from the resources compiled into the program.
-#include "mainwindow/StripPictures.h"
+#include "core/StripPictures.h"
 
 #include <QFile>
 
