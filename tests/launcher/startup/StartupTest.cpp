@@ -1,6 +1,7 @@
 // The entry routine's checks in their order, the run mode and the data paths, on fakes.
 #include <gtest/gtest.h>
 
+#include "FakeAutostart.h"
 #include "FakeClock.h"
 #include "FakeFileSystem.h"
 #include "FakeInstanceBeacon.h"
@@ -36,6 +37,7 @@ class StartupTest : public testing::Test {
     Context ctx;
     FakeFileSystem fileSystem;
     FakeShell shell;
+    FakeAutostart autostart;
     FakeSettingsStore settings;
     FakeSystem system;
     FakeInstanceBeacon beacon;
@@ -43,7 +45,8 @@ class StartupTest : public testing::Test {
     FakeClock clock;
     RecordingMessageUi ui;
     Messages messages{ctx, settings, shell, ui};
-    Startup startup{ctx, Services{fileSystem, shell, settings, system, beacon, management, clock}, messages};
+    Startup startup{ctx, Services{fileSystem, shell, autostart, settings, system, beacon, management, clock},
+                    messages};
 };
 
 std::string StartupText(const char* id) {
