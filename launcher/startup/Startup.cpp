@@ -12,7 +12,7 @@ Startup::Startup(Context& ctx, const Services& services, Messages& messages)
       m_services(services),
       m_messages(messages),
       m_location(ctx, services.fileSystem, messages),
-      m_registration(ctx, services.shell, messages),
+      m_registration(ctx, services.autostart, messages),
       m_settingsFile(ctx, services.fileSystem, m_registration),
       m_startupSettings(ctx, services.fileSystem, services.settings, messages),
       m_homeMachine(ctx, services.fileSystem, services.management, messages),

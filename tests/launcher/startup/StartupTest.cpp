@@ -250,9 +250,7 @@ TEST_F(StartupTest, FirstStartOnAFixedDiskAsksTheNameThenShowsTheFirstStartNotic
     EXPECT_EQ((settings.values[{"RavuVod", "NidraBhanga", "NickName"}]), "Ann");
     EXPECT_TRUE(ctx.FirstStart);
     // The defaults of a missing settings file register the start with the desktop session.
-    EXPECT_EQ(shell.registry.at(
-                  "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run\\KorrinsLauncher"),
-              "/home/ann/apps/Orbilo/Orbilo.bin");
+    EXPECT_EQ(autostart.program, "/home/ann/apps/Orbilo/Orbilo.bin");
     EXPECT_TRUE(fileSystem.HasFolder("/home/ann/apps/Orbilo/Orbilo"));
 
     startup.AfterShow();
@@ -277,7 +275,7 @@ TEST_F(StartupTest, RemovableMediaNeverAsksForTheName) {
     ASSERT_EQ(Start(), StartupOutcome::ShowWindows);
     for (const MessageView& view : ui.views) EXPECT_NE(view.head, "Your Name Please");
     EXPECT_EQ(ctx.options.Options, 2);
-    EXPECT_TRUE(shell.registry.empty());  // no start-up registration from a stick
+    EXPECT_EQ(autostart.program, std::nullopt);  // no start-up registration from a stick
     EXPECT_TRUE(ctx.FirstStart);          // first start on this medium
 }
 
