@@ -1,16 +1,12 @@
-// Starting, opening, special folders, launchers and autostart entries.
+// Starting, opening, special folders and launchers.
 #include "platform/linux/LinuxShell.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <chrono>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/BoundedRead.h"
@@ -19,8 +15,8 @@
 #include "platform/linux/DetachedProcess.h"
 #include "platform/linux/SettingsPanels.h"
 #include "platform/linux/SplitCommandLine.h"
-#include "platform/linux/SystemError.h"
 #include "platform/linux/XdgPaths.h"
+#include "services/ServiceError.h"
 
 namespace orbilo::platform {
 namespace {
@@ -258,58 +254,6 @@ void LinuxShell::CreateShortcut(const ShortcutSpec& shortcut) {
     text += "Terminal=false\n";
     // GNOME and others start a launcher on the desktop only when it is executable.
     WriteFileAtomically(shortcut.shortcutPath, text, AtomicWriteOptions{true});
-}
-
-std::string LinuxShell::AutostartEntryPath(const std::string& valuePath) {
-    const auto cut = valuePath.find_last_of('\\');
-    if (cut == std::string::npos ||
-        !EqualCaseBlind(std::string_view(valuePath).substr(0, cut), kStartupKey)) {
-        throw ServiceError("this registry value has no equivalent on Linux: " + valuePath);
-    }
-    const std::string name = valuePath.substr(cut + 1);
-    if (name.empty() || name == "." || name == ".." ||
-        name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
-        throw ServiceError("not a usable start-up value name: \"" + name + "\"");
-    }
-    return ConfigHome() + "/autostart/" + name + ".desktop";
-}
-
-std::string LinuxShell::RegRead(const std::string& valuePath) {
-    const std::string path = AutostartEntryPath(valuePath);
-    const auto text = ReadFileIfPresent(path, kMaxSmallFileBytes);
-    // Hidden=true is how the autostart convention marks an entry as deleted.
-    const auto hidden = text ? DesktopEntryValue(*text, "Hidden") : std::nullopt;
-    if (!text || (hidden && *hidden == "true")) throw ServiceError("no value " + valuePath);
-    const auto exec = DesktopEntryValue(*text, "Exec");
-    if (!exec) throw ServiceError("the autostart entry has no command: " + path);
-    const std::string command = UnescapeDesktopString(*exec);
-    const auto words = SplitExecValue(command);
-    return words && words->size() == 1 ? words->front() : command;
-}
-
-void LinuxShell::RegWrite(const std::string& valuePath, const std::string& value) {
-    const std::string path = AutostartEntryPath(valuePath);
-    const std::string name = valuePath.substr(valuePath.find_last_of('\\') + 1);
-    if (value.empty()) throw ServiceError("an autostart entry needs a program to start");
-    std::string text = "[Desktop Entry]\nType=Application\n";
-    text += "Name=" + EscapeDesktopString(name) + "\n";
-    text += "Exec=" + EscapeDesktopString(QuoteExecArgument(value)) + "\n";
-    const auto cut = value.find_last_of('/');
-    if (cut != std::string::npos) text += "Path=" + EscapeDesktopString(value.substr(0, cut + 1)) + "\n";
-    text += "Terminal=false\nX-GNOME-Autostart-enabled=true\n";
-    const std::string folder = path.substr(0, path.find_last_of('/'));
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw SystemError("cannot create the autostart folder " + folder, error.value());
-    WriteFileAtomically(path, text);
-}
-
-void LinuxShell::RegDelete(const std::string& valuePath) {
-    const std::string path = AutostartEntryPath(valuePath);
-    if (::unlink(path.c_str()) != 0) {
-        if (errno == ENOENT) throw ServiceError("no value " + valuePath);
-        throw SystemError("cannot remove " + path, errno);
-    }
 }
 
 }  // namespace orbilo::platform
