@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string_view>
 
+#include "format/AsciiCase.h"
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/BoundedRead.h"
 #include "platform/linux/CapturedProcess.h"
@@ -40,15 +41,6 @@ std::string_view FirstLineTrimmed(std::string_view text) {
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     return text;
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualCaseBlind(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 bool IsAsciiLetter(char c) {
@@ -217,22 +209,22 @@ std::string LinuxShell::SpecialFolder(const std::string& name) {
     static constexpr std::array<std::string_view, 6> kWithoutEquivalent = {
         "AllUsersDesktop", "Favorites", "NetHood", "PrintHood", "Recent", "SendTo"};
     if (std::any_of(kWithoutEquivalent.begin(), kWithoutEquivalent.end(),
-                    [&name](std::string_view known) { return EqualCaseBlind(name, known); })) {
+                    [&name](std::string_view known) { return EqualsAsciiCaseBlind(name, known); })) {
         return {};
     }
-    if (EqualCaseBlind(name, "Desktop")) return UserDir("XDG_DESKTOP_DIR");
-    if (EqualCaseBlind(name, "MyDocuments")) return UserDir("XDG_DOCUMENTS_DIR");
-    if (EqualCaseBlind(name, "Templates")) return UserDir("XDG_TEMPLATES_DIR");
-    if (EqualCaseBlind(name, "Startup")) return ConfigHome() + "/autostart";
+    if (EqualsAsciiCaseBlind(name, "Desktop")) return UserDir("XDG_DESKTOP_DIR");
+    if (EqualsAsciiCaseBlind(name, "MyDocuments")) return UserDir("XDG_DOCUMENTS_DIR");
+    if (EqualsAsciiCaseBlind(name, "Templates")) return UserDir("XDG_TEMPLATES_DIR");
+    if (EqualsAsciiCaseBlind(name, "Startup")) return ConfigHome() + "/autostart";
     // The freedesktop menus are built from .desktop files; there is no folder tree of menus.
-    if (EqualCaseBlind(name, "Programs") || EqualCaseBlind(name, "StartMenu")) {
+    if (EqualsAsciiCaseBlind(name, "Programs") || EqualsAsciiCaseBlind(name, "StartMenu")) {
         return DataHome() + "/applications";
     }
-    if (EqualCaseBlind(name, "Fonts")) return DataHome() + "/fonts";
-    if (EqualCaseBlind(name, "AllUsersPrograms") || EqualCaseBlind(name, "AllUsersStartMenu")) {
+    if (EqualsAsciiCaseBlind(name, "Fonts")) return DataHome() + "/fonts";
+    if (EqualsAsciiCaseBlind(name, "AllUsersPrograms") || EqualsAsciiCaseBlind(name, "AllUsersStartMenu")) {
         return "/usr/share/applications";
     }
-    if (EqualCaseBlind(name, "AllUsersStartup")) return "/etc/xdg/autostart";
+    if (EqualsAsciiCaseBlind(name, "AllUsersStartup")) return "/etc/xdg/autostart";
     return {};
 }
 
