@@ -1,9 +1,9 @@
 // The launch actions. They never show anything themselves; their callers show what they answer.
 #include "interpreter/LaunchActions.h"
 
-#include <cctype>
 #include <exception>
 
+#include "format/AsciiCase.h"
 #include "format/TextCase.h"
 #include "interpreter/PredefinedCommands.h"
 #include "messages/MessageIds.h"
@@ -11,24 +11,9 @@
 
 namespace orbilo {
 
-namespace {
-
-constexpr std::size_t kMailtoLength = 7;
-
-bool StartsWithMailto(const std::string& address) {
-    static constexpr char kMailto[] = "mailto:";
-    if (address.size() < kMailtoLength) return false;
-    for (std::size_t i = 0; i < kMailtoLength; ++i) {
-        const auto lower = std::tolower(static_cast<unsigned char>(address[i]));
-        if (lower != kMailto[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 std::string BuildMailLink(const std::string& address, const std::string& subject, const std::string& body) {
-    std::string link = StartsWithMailto(address) ? address : "mailto:" + address;
+    // The scheme is ASCII whatever the locale: a Turkish one would not lower the 'I' of "MAILTO:".
+    std::string link = StartsWithAsciiCaseBlind(address, "mailto:") ? address : "mailto:" + address;
     if (!subject.empty()) {
         link += "?subject=";
         link += subject;

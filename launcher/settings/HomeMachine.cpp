@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "format/AsciiCase.h"
 #include "format/LineFormat.h"
 #include "messages/Messages.h"
 #include "services/FileSystem.h"
 #include "services/Management.h"
 #include "services/ServiceError.h"
-#include "startup/RunLocation.h"
 
 namespace orbilo {
 
@@ -99,7 +99,7 @@ std::string HomeMachine::CheckDrivePermission(const std::string& path) {
     std::string driveLetter;
     bool examined = true;
     try {
-        driveLetter = UpperCased(m_fileSystem.GetDrive(m_fileSystem.GetDriveName(path)).letter);
+        driveLetter = AsciiUppered(m_fileSystem.GetDrive(m_fileSystem.GetDriveName(path)).letter);
     } catch (const ServiceError&) {
         examined = false;
     }

@@ -1,5 +1,6 @@
 #include "startup/RunLocation.h"
 
+#include "format/AsciiCase.h"
 #include "format/DriveClassification.h"
 #include "messages/MessageIds.h"
 #include "messages/Messages.h"
@@ -7,14 +8,6 @@
 #include "services/ServiceError.h"
 
 namespace orbilo {
-
-std::string UpperCased(const std::string& text) {
-    std::string upper = text;
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
-}
 
 std::string RunLocation::WithSeparator(std::string folder) const {
     if (folder.empty() || folder.back() != m_fileSystem.Separator()) folder += m_fileSystem.Separator();
@@ -31,7 +24,7 @@ void RunLocation::FixStartLocation(const std::string& currentDirectory) {
         location.DriveRoot = DriveRootOf(m_fileSystem, location.StartFolder);
         location.MediaDriveLetter =
             m_fileSystem.GetDrive(m_fileSystem.GetDriveName(location.StartFolder)).letter;
-        location.MediaDriveLetterUpper = UpperCased(location.MediaDriveLetter);
+        location.MediaDriveLetterUpper = AsciiUppered(location.MediaDriveLetter);
     } catch (const ServiceError&) {
         // The drive classification that follows examines the drive again and tells the user.
     }

@@ -39,7 +39,4 @@ class RunLocation {
     Messages& m_messages;
 };
 
-// ASCII letters upper-cased, every other byte kept: the comparisons of folder names.
-std::string UpperCased(const std::string& text);
-
 }  // namespace orbilo

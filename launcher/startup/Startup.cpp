@@ -1,5 +1,6 @@
 #include "startup/Startup.h"
 
+#include "format/AsciiCase.h"
 #include "format/DriveClassification.h"
 #include "messages/MessageIds.h"
 #include "messages/Messages.h"
@@ -72,8 +73,8 @@ bool Startup::InsideSystemFolder() const {
     const std::string& windows = m_ctx.location.WindowsFolder;
     // Without an answer from the system every folder would match and nothing could start.
     if (windows.empty()) return false;
-    const std::string start = UpperCased(m_ctx.location.StartFolder);
-    const std::string system = UpperCased(windows);
+    const std::string start = AsciiUppered(m_ctx.location.StartFolder);
+    const std::string system = AsciiUppered(windows);
     return start.size() >= system.size() && start.compare(0, system.size(), system) == 0;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "format/AsciiCase.h"
 #include "format/MakerInfo.h"
 #include "format/SettingsKeys.h"
 #include "format/SuiteRecords.h"
@@ -15,7 +16,6 @@
 #include "services/Clock.h"
 #include "services/FileSystem.h"
 #include "services/SettingsStore.h"
-#include "startup/RunLocation.h"
 
 namespace orbilo {
 
@@ -86,7 +86,7 @@ void SuiteRegistry::ResetResults() {
 
 void SuiteRegistry::SetProgramFolder(const std::string& folder) {
     m_ctx.location.ProgramFolder = folder;
-    m_ctx.location.ProgramFolderUpper = UpperCased(folder);
+    m_ctx.location.ProgramFolderUpper = AsciiUppered(folder);
 }
 
 void SuiteRegistry::AddSibling(const std::string& name, const std::string& executable) {
