@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "format/AsciiCase.h"
 #include "format/TextCase.h"
 #include "format/Utf8.h"
 
@@ -16,10 +17,7 @@ enum class Candidates { None, Program, File, Folder, Web, SpecialFolders, Applet
 Candidates CandidatesFor(std::string_view typedCode) {
     if (typedCode.size() != 2) return Candidates::None;
     // Codes are ASCII; a Code that holds another character has no list anyway.
-    std::string code(typedCode);
-    for (char& c : code) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    const std::string code = AsciiLowered(typedCode);
     static constexpr struct {
         std::string_view code;
         Candidates candidates;

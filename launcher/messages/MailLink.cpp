@@ -2,25 +2,13 @@
 
 #include <exception>
 
+#include "format/AsciiCase.h"
+
 namespace orbilo {
 
-namespace {
-
-bool StartsWithMailto(const std::string& address) {
-    static constexpr std::string_view kMailto = "mailto:";
-    if (address.size() < kMailto.size()) return false;
-    for (std::size_t i = 0; i < kMailto.size(); ++i) {
-        char c = address[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != kMailto[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 std::string BuildMailLink(const std::string& address, const std::string& subject, const std::string& body) {
-    std::string link = StartsWithMailto(address) ? address : "mailto:" + address;
+    // The scheme is ASCII whatever the locale: a Turkish one would not lower the 'I' of "MAILTO:".
+    std::string link = StartsWithAsciiCaseBlind(address, "mailto:") ? address : "mailto:" + address;
     if (!subject.empty()) {
         link += "?subject=";
         link += subject;

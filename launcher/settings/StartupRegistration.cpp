@@ -1,15 +1,14 @@
 #include "settings/StartupRegistration.h"
 
-#include "format/SettingsKeys.h"
 #include "core/MessageSink.h"
+#include "services/Autostart.h"
 #include "services/ServiceError.h"
-#include "services/Shell.h"
 
 namespace orbilo {
 
-bool StartupRegistration::ProgRegKeyCreateString(const std::string& key, const std::string& value) {
+bool StartupRegistration::ProgRegKeyCreateString(const std::string& executable) {
     try {
-        m_shell.RegWrite(key, value);
+        m_autostart.Register(executable);
         return true;
     } catch (const ServiceError&) {
         m_messages.ReportBug("ProgRegKeyCreateString");
@@ -17,9 +16,9 @@ bool StartupRegistration::ProgRegKeyCreateString(const std::string& key, const s
     }
 }
 
-bool StartupRegistration::ProgRegKeyDelete(const std::string& key) {
+bool StartupRegistration::ProgRegKeyDelete() {
     try {
-        m_shell.RegDelete(key);
+        m_autostart.Remove();
         return true;
     } catch (const ServiceError&) {
         m_messages.ReportBug("ProgRegKeyDelete");
@@ -27,11 +26,11 @@ bool StartupRegistration::ProgRegKeyDelete(const std::string& key) {
     }
 }
 
-std::string StartupRegistration::ProgRegKeyRead(const std::string& key) {
+std::string StartupRegistration::ProgRegKeyRead() {
     try {
-        return m_shell.RegRead(key);
+        return m_autostart.RegisteredProgram().value_or(std::string());
     } catch (const ServiceError&) {
-        // An absent value is the usual case here, not a fault worth a report.
+        // Unreadable counts as absent, and neither is a fault worth a report.
         return {};
     }
 }
@@ -41,20 +40,20 @@ std::string StartupRegistration::LauncherExecutable() const {
 }
 
 bool StartupRegistration::Register() {
-    return ProgRegKeyCreateString(kStartupValueKey, LauncherExecutable());
+    return ProgRegKeyCreateString(LauncherExecutable());
 }
 
 void StartupRegistration::ChangeStartWithWindows(bool state) {
     if (state == m_options.StartWithWindows) return;
     m_options.StartWithWindows = state;
-    const std::string current = ProgRegKeyRead(kStartupValueKey);
+    const std::string current = ProgRegKeyRead();
     if (!state) {
-        if (!current.empty()) ProgRegKeyDelete(kStartupValueKey);
+        if (!current.empty()) ProgRegKeyDelete();
         return;
     }
     // Rewriting an identical value would only fail needlessly where the key is not writable.
     const std::string executable = LauncherExecutable();
-    if (current != executable) ProgRegKeyCreateString(kStartupValueKey, executable);
+    if (current != executable) ProgRegKeyCreateString(executable);
 }
 
 }  // namespace orbilo

@@ -1,5 +1,5 @@
-// Starting the launcher with the system: the one start-up value and the small registry
-// operations behind it. Failures of writing and deleting are reported and the caller goes on.
+// Starting the launcher with the system: the one start-up registration and the small operations
+// behind it. Failures of writing and deleting are reported and the caller goes on.
 #pragma once
 
 #include <string>
@@ -10,22 +10,24 @@
 
 namespace orbilo {
 
-class Shell;
+class Autostart;
 class MessageSink;
 
 class StartupRegistration {
   public:
-    StartupRegistration(const AppIdentity& app, const Location& location, OptionState& options, Shell& shell, MessageSink& messages)
-        : m_app(app), m_location(location), m_options(options), m_shell(shell), m_messages(messages) {}
+    StartupRegistration(const AppIdentity& app, const Location& location, OptionState& options, Autostart& autostart, MessageSink& messages)
+        : m_app(app), m_location(location), m_options(options), m_autostart(autostart), m_messages(messages) {}
 
-    // Writes a string value by its full key; false (after the bug report) when it fails.
-    bool ProgRegKeyCreateString(const std::string& key, const std::string& value);
-    // Deletes a value by its full key; false (after the bug report) when it fails.
-    bool ProgRegKeyDelete(const std::string& key);
-    // The value's text; empty when it is absent or cannot be read, without a message.
-    std::string ProgRegKeyRead(const std::string& key);
+    // Registers the executable to start with the system; false (after the bug report) when it
+    // fails.
+    bool ProgRegKeyCreateString(const std::string& executable);
+    // Removes the registration; false (after the bug report) when it fails.
+    bool ProgRegKeyDelete();
+    // The executable registered; empty when there is none or it cannot be read, without a
+    // message.
+    std::string ProgRegKeyRead();
 
-    // What the start-up value holds while StartWithWindows is on: ProgramFolder followed by the
+    // What the registration starts while StartWithWindows is on: ProgramFolder followed by the
     // executable's name.
     std::string LauncherExecutable() const;
     // Registers the launcher to start with the system (the settings file's fall-back in fixed
@@ -40,7 +42,7 @@ class StartupRegistration {
     const AppIdentity& m_app;
     const Location& m_location;
     OptionState& m_options;
-    Shell& m_shell;
+    Autostart& m_autostart;
     MessageSink& m_messages;
 };
 

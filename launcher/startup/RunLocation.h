@@ -40,7 +40,4 @@ class RunLocation {
     MessageSink& m_messages;
 };
 
-// ASCII letters upper-cased, every other byte kept: the comparisons of folder names.
-std::string UpperCased(const std::string& text);
-
 }  // namespace orbilo

@@ -11,7 +11,7 @@ Startup::Startup(Context& ctx, const Services& services, MessageSink& messages)
       m_services(services),
       m_messages(messages),
       m_location(ctx.app, ctx.location, ctx.files, services.fileSystem, messages),
-      m_registration(ctx.app, ctx.location, ctx.options, services.shell, messages),
+      m_registration(ctx.app, ctx.location, ctx.options, services.autostart, messages),
       m_settingsFile(ctx.location, ctx.files, ctx.options, ctx.settingsFile, services.fileSystem, m_registration),
       m_startupSettings(ctx.app, ctx.location, ctx.files, ctx.user, services.fileSystem, services.settings, messages),
       m_homeMachine(ctx.location, ctx.files, ctx.home, services.fileSystem, services.management, messages),

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "format/AsciiCase.h"
 #include "format/MakerInfo.h"
 #include "format/SettingsKeys.h"
 #include "format/SuiteRecords.h"

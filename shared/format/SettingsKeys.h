@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 namespace orbilo {
 
@@ -24,10 +23,8 @@ inline constexpr std::array<const char*, 10> kSlotKeys = {"EkaaGuru", "DokaGuru"
 // Help programs record their executable's full path here, under their own name.
 inline constexpr const char* kHelpPathSection = "GuruBachan";
 
-// Starting with the system: one string value under the machine-wide Run key.
+// Starting with the system: the name of the one registration. The Windows backend writes it as a
+// string value under the machine-wide Run key; on Linux it names the autostart entry.
 inline constexpr const char* kStartupValueName = "KorrinsLauncher";
-inline constexpr const char* kStartupValueKey =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run\\KorrinsLauncher";
-static_assert(std::string_view(kStartupValueKey).ends_with(kStartupValueName));
 
 }  // namespace orbilo

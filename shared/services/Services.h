@@ -1,6 +1,7 @@
 // The bundle of platform services a program's logic is handed at start.
 #pragma once
 
+#include "services/Autostart.h"
 #include "services/Clock.h"
 #include "services/FileSystem.h"
 #include "services/InstanceBeacon.h"
@@ -14,6 +15,7 @@ namespace orbilo {
 struct Services {
     FileSystem& fileSystem;
     Shell& shell;
+    Autostart& autostart;
     SettingsStore& settings;
     System& system;
     InstanceBeacon& beacon;

@@ -1,5 +1,5 @@
 // The shell's services: starting command lines, opening documents, web addresses and mail
-// links by association, special folders, shortcuts and the start-up registration values.
+// links by association, special folders and shortcuts.
 // Every operation may throw ServiceError.
 #pragma once
 
@@ -42,13 +42,6 @@ class Shell {
     // Full path of a special folder by its system name; empty for a name it does not know.
     virtual std::string SpecialFolder(const std::string& name) = 0;
     virtual void CreateShortcut(const ShortcutSpec& shortcut) = 0;
-
-    // Registry values by full path, for example the start-up registration
-    // "HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Run\KorrinsLauncher".
-    // RegRead throws when the value is absent.
-    virtual std::string RegRead(const std::string& valuePath) = 0;
-    virtual void RegWrite(const std::string& valuePath, const std::string& value) = 0;
-    virtual void RegDelete(const std::string& valuePath) = 0;
 };
 
 }  // namespace orbilo

@@ -49,21 +49,4 @@ void FakeShell::CreateShortcut(const ShortcutSpec& shortcut) {
     shortcuts.push_back(shortcut);
 }
 
-std::string FakeShell::RegRead(const std::string& valuePath) {
-    MaybeFail("RegRead");
-    const auto it = registry.find(valuePath);
-    if (it == registry.end()) throw ServiceError("no value " + valuePath);
-    return it->second;
-}
-
-void FakeShell::RegWrite(const std::string& valuePath, const std::string& value) {
-    MaybeFail("RegWrite");
-    registry[valuePath] = value;
-}
-
-void FakeShell::RegDelete(const std::string& valuePath) {
-    MaybeFail("RegDelete");
-    if (registry.erase(valuePath) == 0) throw ServiceError("no value " + valuePath);
-}
-
 }  // namespace orbilo::test

@@ -23,9 +23,6 @@ class FakeShell : public Shell {
     int Dial(const std::string& number, const std::string& requestingApplication) override;
     std::string SpecialFolder(const std::string& name) override;
     void CreateShortcut(const ShortcutSpec& shortcut) override;
-    std::string RegRead(const std::string& valuePath) override;
-    void RegWrite(const std::string& valuePath, const std::string& value) override;
-    void RegDelete(const std::string& valuePath) override;
 
     std::vector<std::string> started;      // command lines
     std::vector<std::string> ran;          // Run targets
@@ -36,7 +33,6 @@ class FakeShell : public Shell {
     std::vector<std::string> dialed;
     int dialResult = 0;
     std::map<std::string, std::string> specialFolders;
-    std::map<std::string, std::string> registry;
 
   private:
     void MaybeFail(const std::string& operation) const;

@@ -4,17 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "format/AsciiCase.h"
+
 namespace orbilo::platform {
 namespace {
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualCaseBlind(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -34,7 +27,7 @@ template <typename Sections>
 auto* SectionIn(Sections& sections, std::string_view name) {
     decltype(&sections.front()) found = nullptr;
     for (auto& section : sections) {
-        if (section.headed && EqualCaseBlind(section.name, name)) return &section;
+        if (section.headed && EqualsAsciiCaseBlind(section.name, name)) return &section;
     }
     return found;
 }
@@ -44,7 +37,7 @@ template <typename Section>
 auto* LineIn(Section& section, std::string_view key) {
     decltype(&section.lines.front()) found = nullptr;
     for (auto& line : section.lines) {
-        if (!line.comment && EqualCaseBlind(line.key, key)) found = &line;
+        if (!line.comment && EqualsAsciiCaseBlind(line.key, key)) found = &line;
     }
     return found;
 }
@@ -202,8 +195,9 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
 bool IniFile::Remove(std::string_view section, std::string_view key) {
     Section* found = FindSection(section);
     if (found == nullptr) return false;
-    const auto removed = std::erase_if(
-        found->lines, [key](const Line& line) { return !line.comment && EqualCaseBlind(line.key, key); });
+    const auto removed = std::erase_if(found->lines, [key](const Line& line) {
+        return !line.comment && EqualsAsciiCaseBlind(line.key, key);
+    });
     return removed != 0;
 }
 

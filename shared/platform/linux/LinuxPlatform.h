@@ -1,6 +1,7 @@
 // The Linux platform services of one program, created once in main() and handed to the logic.
 #pragma once
 
+#include "format/SettingsKeys.h"
 #include "platform/linux/IniSettingsStore.h"
 #include "platform/linux/LinuxClock.h"
 #include "platform/linux/LinuxFileSystem.h"
@@ -8,6 +9,7 @@
 #include "platform/linux/LinuxShell.h"
 #include "platform/linux/LinuxSystem.h"
 #include "platform/linux/LocalSocketBeacon.h"
+#include "platform/linux/XdgAutostart.h"
 #include "services/Services.h"
 
 namespace orbilo::platform {
@@ -24,6 +26,7 @@ class LinuxPlatform {
   private:
     LinuxFileSystem m_fileSystem;
     LinuxShell m_shell;
+    XdgAutostart m_autostart{kStartupValueName};
     IniSettingsStore m_settings;
     LinuxSystem m_system;
     LocalSocketBeacon m_beacon;

@@ -1,17 +1,14 @@
-// Starting, opening, special folders, launchers and autostart entries.
+// Starting, opening, special folders and launchers.
 #include "platform/linux/LinuxShell.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <chrono>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
+#include "format/AsciiCase.h"
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/BoundedRead.h"
 #include "platform/linux/CapturedProcess.h"
@@ -19,8 +16,8 @@
 #include "platform/linux/DetachedProcess.h"
 #include "platform/linux/SettingsPanels.h"
 #include "platform/linux/SplitCommandLine.h"
-#include "platform/linux/SystemError.h"
 #include "platform/linux/XdgPaths.h"
+#include "services/ServiceError.h"
 
 namespace orbilo::platform {
 namespace {
@@ -44,15 +41,6 @@ std::string_view FirstLineTrimmed(std::string_view text) {
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     return text;
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualCaseBlind(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 bool IsAsciiLetter(char c) {
@@ -221,22 +209,22 @@ std::string LinuxShell::SpecialFolder(const std::string& name) {
     static constexpr std::array<std::string_view, 6> kWithoutEquivalent = {
         "AllUsersDesktop", "Favorites", "NetHood", "PrintHood", "Recent", "SendTo"};
     if (std::any_of(kWithoutEquivalent.begin(), kWithoutEquivalent.end(),
-                    [&name](std::string_view known) { return EqualCaseBlind(name, known); })) {
+                    [&name](std::string_view known) { return EqualsAsciiCaseBlind(name, known); })) {
         return {};
     }
-    if (EqualCaseBlind(name, "Desktop")) return UserDir("XDG_DESKTOP_DIR");
-    if (EqualCaseBlind(name, "MyDocuments")) return UserDir("XDG_DOCUMENTS_DIR");
-    if (EqualCaseBlind(name, "Templates")) return UserDir("XDG_TEMPLATES_DIR");
-    if (EqualCaseBlind(name, "Startup")) return ConfigHome() + "/autostart";
+    if (EqualsAsciiCaseBlind(name, "Desktop")) return UserDir("XDG_DESKTOP_DIR");
+    if (EqualsAsciiCaseBlind(name, "MyDocuments")) return UserDir("XDG_DOCUMENTS_DIR");
+    if (EqualsAsciiCaseBlind(name, "Templates")) return UserDir("XDG_TEMPLATES_DIR");
+    if (EqualsAsciiCaseBlind(name, "Startup")) return ConfigHome() + "/autostart";
     // The freedesktop menus are built from .desktop files; there is no folder tree of menus.
-    if (EqualCaseBlind(name, "Programs") || EqualCaseBlind(name, "StartMenu")) {
+    if (EqualsAsciiCaseBlind(name, "Programs") || EqualsAsciiCaseBlind(name, "StartMenu")) {
         return DataHome() + "/applications";
     }
-    if (EqualCaseBlind(name, "Fonts")) return DataHome() + "/fonts";
-    if (EqualCaseBlind(name, "AllUsersPrograms") || EqualCaseBlind(name, "AllUsersStartMenu")) {
+    if (EqualsAsciiCaseBlind(name, "Fonts")) return DataHome() + "/fonts";
+    if (EqualsAsciiCaseBlind(name, "AllUsersPrograms") || EqualsAsciiCaseBlind(name, "AllUsersStartMenu")) {
         return "/usr/share/applications";
     }
-    if (EqualCaseBlind(name, "AllUsersStartup")) return "/etc/xdg/autostart";
+    if (EqualsAsciiCaseBlind(name, "AllUsersStartup")) return "/etc/xdg/autostart";
     return {};
 }
 
@@ -258,58 +246,6 @@ void LinuxShell::CreateShortcut(const ShortcutSpec& shortcut) {
     text += "Terminal=false\n";
     // GNOME and others start a launcher on the desktop only when it is executable.
     WriteFileAtomically(shortcut.shortcutPath, text, AtomicWriteOptions{true});
-}
-
-std::string LinuxShell::AutostartEntryPath(const std::string& valuePath) {
-    const auto cut = valuePath.find_last_of('\\');
-    if (cut == std::string::npos ||
-        !EqualCaseBlind(std::string_view(valuePath).substr(0, cut), kStartupKey)) {
-        throw ServiceError("this registry value has no equivalent on Linux: " + valuePath);
-    }
-    const std::string name = valuePath.substr(cut + 1);
-    if (name.empty() || name == "." || name == ".." ||
-        name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
-        throw ServiceError("not a usable start-up value name: \"" + name + "\"");
-    }
-    return ConfigHome() + "/autostart/" + name + ".desktop";
-}
-
-std::string LinuxShell::RegRead(const std::string& valuePath) {
-    const std::string path = AutostartEntryPath(valuePath);
-    const auto text = ReadFileIfPresent(path, kMaxSmallFileBytes);
-    // Hidden=true is how the autostart convention marks an entry as deleted.
-    const auto hidden = text ? DesktopEntryValue(*text, "Hidden") : std::nullopt;
-    if (!text || (hidden && *hidden == "true")) throw ServiceError("no value " + valuePath);
-    const auto exec = DesktopEntryValue(*text, "Exec");
-    if (!exec) throw ServiceError("the autostart entry has no command: " + path);
-    const std::string command = UnescapeDesktopString(*exec);
-    const auto words = SplitExecValue(command);
-    return words && words->size() == 1 ? words->front() : command;
-}
-
-void LinuxShell::RegWrite(const std::string& valuePath, const std::string& value) {
-    const std::string path = AutostartEntryPath(valuePath);
-    const std::string name = valuePath.substr(valuePath.find_last_of('\\') + 1);
-    if (value.empty()) throw ServiceError("an autostart entry needs a program to start");
-    std::string text = "[Desktop Entry]\nType=Application\n";
-    text += "Name=" + EscapeDesktopString(name) + "\n";
-    text += "Exec=" + EscapeDesktopString(QuoteExecArgument(value)) + "\n";
-    const auto cut = value.find_last_of('/');
-    if (cut != std::string::npos) text += "Path=" + EscapeDesktopString(value.substr(0, cut + 1)) + "\n";
-    text += "Terminal=false\nX-GNOME-Autostart-enabled=true\n";
-    const std::string folder = path.substr(0, path.find_last_of('/'));
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw SystemError("cannot create the autostart folder " + folder, error.value());
-    WriteFileAtomically(path, text);
-}
-
-void LinuxShell::RegDelete(const std::string& valuePath) {
-    const std::string path = AutostartEntryPath(valuePath);
-    if (::unlink(path.c_str()) != 0) {
-        if (errno == ENOENT) throw ServiceError("no value " + valuePath);
-        throw SystemError("cannot remove " + path, errno);
-    }
 }
 
 }  // namespace orbilo::platform

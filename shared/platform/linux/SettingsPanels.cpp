@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "format/AsciiCase.h"
 #include "services/ServiceError.h"
 
 namespace orbilo::platform {
@@ -85,15 +86,6 @@ constexpr ProgramInfo kGnomeControlCenter{Program::GnomeControlCenter, "gnome-co
 constexpr ProgramInfo kSystemSettings5{Program::SystemSettings5, "systemsettings5"};
 constexpr ProgramInfo kSystemSettings{Program::SystemSettings, "systemsettings"};
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualCaseBlind(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
 // The first entry of the colon-separated list that names a known family decides.
 Desktop DesktopOf(std::string_view currentDesktop) {
     static constexpr std::array<std::string_view, 5> kGnomeFamily = {"GNOME", "GNOME-Classic",
@@ -102,9 +94,9 @@ Desktop DesktopOf(std::string_view currentDesktop) {
         const auto colon = currentDesktop.find(':');
         const std::string_view entry = currentDesktop.substr(0, colon);
         currentDesktop.remove_prefix(colon == std::string_view::npos ? currentDesktop.size() : colon + 1);
-        if (EqualCaseBlind(entry, "KDE")) return Desktop::Kde;
+        if (EqualsAsciiCaseBlind(entry, "KDE")) return Desktop::Kde;
         if (std::any_of(kGnomeFamily.begin(), kGnomeFamily.end(),
-                        [entry](std::string_view known) { return EqualCaseBlind(entry, known); })) {
+                        [entry](std::string_view known) { return EqualsAsciiCaseBlind(entry, known); })) {
             return Desktop::Gnome;
         }
     }

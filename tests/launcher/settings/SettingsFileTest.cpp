@@ -27,7 +27,7 @@ class SettingsFileTest : public SettingsFixture {
         EXPECT_EQ(state.RememberedFolder, "");
     }
 
-    StartupRegistration registration{ctx, shell, messages};
+    StartupRegistration registration{ctx, autostart, messages};
     SettingsFile settingsFile{ctx, fileSystem, registration};
 };
 
@@ -55,7 +55,7 @@ TEST_F(SettingsFileTest, ReadThenWriteGivesTheSameBytes) {
     fileSystem.AddFile(ctx.files.settings, "");
     ASSERT_TRUE(settingsFile.Write());
     EXPECT_EQ(fileSystem.Content(ctx.files.settings), kGoodFile);
-    EXPECT_EQ(shell.regWrites, 0);
+    EXPECT_EQ(autostart.registers, 0);
     EXPECT_TRUE(ui.views.empty());
 }
 
@@ -134,8 +134,7 @@ TEST_F(SettingsFileTest, ValuesAtTheEdgesOfTheirRangesAreGood) {
 TEST_F(SettingsFileTest, FirstStartOnAFixedDiskRegistersTheLauncher) {
     EXPECT_FALSE(Read());
     ExpectDefaults(3);
-    EXPECT_EQ(shell.registry.size(), 1u);
-    EXPECT_EQ(shell.registry[kStartupKey], "/home/ann/apps/Orbilo.bin");
+    EXPECT_EQ(autostart.program, "/home/ann/apps/Orbilo.bin");
     EXPECT_TRUE(ui.views.empty());
 }
 
@@ -143,18 +142,18 @@ TEST_F(SettingsFileTest, FirstStartOnAStickRegistersNothing) {
     UseStick();
     EXPECT_FALSE(Read());
     ExpectDefaults(2);
-    EXPECT_EQ(shell.regWrites, 0);
-    EXPECT_TRUE(shell.registry.empty());
+    EXPECT_EQ(autostart.registers, 0);
+    EXPECT_EQ(autostart.program, std::nullopt);
 }
 
 TEST_F(SettingsFileTest, AGoodFileOnAFixedDiskLeavesTheRegistrationAlone) {
     fileSystem.AddFile(ctx.files.settings, kGoodFile);
     ASSERT_TRUE(Read());
-    EXPECT_EQ(shell.regWrites, 0);
+    EXPECT_EQ(autostart.registers, 0);
 }
 
 TEST_F(SettingsFileTest, ARegistrationThatCannotBeWrittenIsReportedAndTheDefaultsStay) {
-    shell.FailOn("RegWrite");
+    autostart.FailOn("Register");
     EXPECT_FALSE(Read());
     EXPECT_TRUE(OnlyBugReport("ProgRegKeyCreateString"));
     ExpectDefaults(3);

@@ -1,6 +1,6 @@
 // The settings subsystem over an in-memory world: a launcher in /home/ann/apps on a fixed disk
 // (or on a stick mounted at /media/ann/STICK once a test calls UseStick), a scripted dialog
-// that answers No to every bug report, and a shell that counts its registry writes.
+// that answers No to every bug report, and an autostart entry that counts its changes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeAutostart.h"
 #include "FakeFileSystem.h"
 #include "FakeManagement.h"
 #include "FakeSettingsStore.h"
@@ -17,23 +18,6 @@
 #include "core/Context.h"
 
 namespace orbilo::test {
-
-class CountingShell : public FakeShell {
-  public:
-    void RegWrite(const std::string& valuePath, const std::string& value) override {
-        ++regWrites;
-        FakeShell::RegWrite(valuePath, value);
-    }
-    void RegDelete(const std::string& valuePath) override {
-        ++regDeletes;
-        FakeShell::RegDelete(valuePath);
-    }
-    int regWrites = 0;
-    int regDeletes = 0;
-};
-
-inline constexpr const char* kStartupKey =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run\\KorrinsLauncher";
 
 class SettingsFixture : public testing::Test {
   protected:
@@ -66,7 +50,8 @@ class SettingsFixture : public testing::Test {
 
     Context ctx;
     FakeFileSystem fileSystem;
-    CountingShell shell;
+    FakeShell shell;
+    FakeAutostart autostart;
     FakeSettingsStore store;
     FakeManagement management;
     RecordingMessageUi ui;

@@ -1,4 +1,4 @@
-// Switching StartWithWindows in the Preferences box, and the registry operations behind it.
+// Switching StartWithWindows in the Preferences box, and the registration operations behind it.
 #include "SettingsFixture.h"
 #include "settings/StartupRegistration.h"
 
@@ -7,15 +7,15 @@ namespace {
 
 class StartupRegistrationTest : public SettingsFixture {
   protected:
-    StartupRegistration registration{ctx, shell, messages};
+    StartupRegistration registration{ctx, autostart, messages};
 };
 
 TEST_F(StartupRegistrationTest, TurningOnWhenTheExecutableIsRegisteredWritesNothing) {
-    shell.registry[kStartupKey] = "/home/ann/apps/Orbilo.bin";
+    autostart.program = "/home/ann/apps/Orbilo.bin";
     ctx.options.StartWithWindows = 0;
     registration.ChangeStartWithWindows(1);
-    EXPECT_EQ(shell.regWrites, 0);
-    EXPECT_EQ(shell.registry[kStartupKey], "/home/ann/apps/Orbilo.bin");
+    EXPECT_EQ(autostart.registers, 0);
+    EXPECT_EQ(autostart.program, "/home/ann/apps/Orbilo.bin");
     EXPECT_EQ(ctx.options.StartWithWindows, 1);
     EXPECT_TRUE(ui.views.empty());
 }
@@ -23,26 +23,26 @@ TEST_F(StartupRegistrationTest, TurningOnWhenTheExecutableIsRegisteredWritesNoth
 TEST_F(StartupRegistrationTest, TurningOnRegistersTheExecutableWhenSomethingElseIsThere) {
     for (const char* before : {"", "/old/place/Orbilo.bin", "/HOME/ANN/APPS/Orbilo.bin"}) {
         SCOPED_TRACE(before);
-        shell.registry.clear();
-        if (*before != '\0') shell.registry[kStartupKey] = before;
+        autostart.program.reset();
+        if (*before != '\0') autostart.program = before;
         ctx.options.StartWithWindows = 0;
         registration.ChangeStartWithWindows(1);
-        EXPECT_EQ(shell.registry[kStartupKey], "/home/ann/apps/Orbilo.bin");
+        EXPECT_EQ(autostart.program, "/home/ann/apps/Orbilo.bin");
     }
-    EXPECT_EQ(shell.regWrites, 3);
+    EXPECT_EQ(autostart.registers, 3);
 }
 
 TEST_F(StartupRegistrationTest, TurningOffDeletesOnlyWhatIsThere) {
-    shell.registry[kStartupKey] = "/home/ann/apps/Orbilo.bin";
+    autostart.program = "/home/ann/apps/Orbilo.bin";
     ctx.options.StartWithWindows = 1;
     registration.ChangeStartWithWindows(0);
-    EXPECT_EQ(shell.registry.count(kStartupKey), 0u);
+    EXPECT_EQ(autostart.program, std::nullopt);
     EXPECT_EQ(ctx.options.StartWithWindows, 0);
 
     // Nothing registered: nothing to delete, and nothing to report.
     ctx.options.StartWithWindows = 1;
     registration.ChangeStartWithWindows(0);
-    EXPECT_EQ(shell.regDeletes, 1);
+    EXPECT_EQ(autostart.removes, 1);
     EXPECT_TRUE(ui.views.empty());
 }
 
@@ -50,31 +50,31 @@ TEST_F(StartupRegistrationTest, AnUnchangedStateTouchesNothing) {
     ctx.options.StartWithWindows = 1;
     registration.ChangeStartWithWindows(1);
     ctx.options.StartWithWindows = 0;
-    shell.registry[kStartupKey] = "/elsewhere/Orbilo.bin";
+    autostart.program = "/elsewhere/Orbilo.bin";
     registration.ChangeStartWithWindows(0);
-    EXPECT_EQ(shell.regWrites, 0);
-    EXPECT_EQ(shell.regDeletes, 0);
-    EXPECT_EQ(shell.registry[kStartupKey], "/elsewhere/Orbilo.bin");
+    EXPECT_EQ(autostart.registers, 0);
+    EXPECT_EQ(autostart.removes, 0);
+    EXPECT_EQ(autostart.program, "/elsewhere/Orbilo.bin");
 }
 
 TEST_F(StartupRegistrationTest, FailuresAreReportedUnderTheirOwnNames) {
-    shell.FailOn("RegWrite");
-    EXPECT_FALSE(registration.ProgRegKeyCreateString(kStartupKey, "/x/Orbilo.bin"));
+    autostart.FailOn("Register");
+    EXPECT_FALSE(registration.ProgRegKeyCreateString("/x/Orbilo.bin"));
     EXPECT_TRUE(OnlyBugReport("ProgRegKeyCreateString"));
 
     ui.views.clear();
-    shell.registry[kStartupKey] = "/x/Orbilo.bin";
-    shell.FailOn("RegDelete");
+    autostart.program = "/x/Orbilo.bin";
+    autostart.FailOn("Remove");
     ctx.options.StartWithWindows = 1;
     registration.ChangeStartWithWindows(0);
     EXPECT_TRUE(OnlyBugReport("ProgRegKeyDelete"));
 }
 
-TEST_F(StartupRegistrationTest, AValueThatCannotBeReadIsEmptyWithoutAMessage) {
-    shell.registry[kStartupKey] = "/x/Orbilo.bin";
-    shell.FailOn("RegRead");
-    EXPECT_EQ(registration.ProgRegKeyRead(kStartupKey), "");
-    EXPECT_EQ(registration.ProgRegKeyRead("HKEY_CURRENT_USER\\Nothing"), "");
+TEST_F(StartupRegistrationTest, ARegistrationThatIsAbsentOrCannotBeReadIsEmptyWithoutAMessage) {
+    EXPECT_EQ(registration.ProgRegKeyRead(), "");
+    autostart.program = "/x/Orbilo.bin";
+    autostart.FailOn("RegisteredProgram");
+    EXPECT_EQ(registration.ProgRegKeyRead(), "");
     EXPECT_TRUE(ui.views.empty());
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FakeAutostart.h"
 #include "FakeClock.h"
 #include "FakeInstanceBeacon.h"
 #include "FakeManagement.h"
@@ -31,6 +32,7 @@ TEST(StartupOnLinux, PrivateTmpfsMountRunsInRemovableMode) {
     Context ctx;
     platform::LinuxFileSystem fileSystem;
     FakeShell shell;
+    FakeAutostart autostart;
     FakeSettingsStore settings;
     FakeSystem system;
     FakeInstanceBeacon beacon;
@@ -39,7 +41,8 @@ TEST(StartupOnLinux, PrivateTmpfsMountRunsInRemovableMode) {
     RecordingMessageUi ui;
     system.currentDirectory = apps.string();
     Messages messages(ctx, settings, shell, ui);
-    Startup startup(ctx, Services{fileSystem, shell, settings, system, beacon, management, clock}, messages);
+    Startup startup(ctx, Services{fileSystem, shell, autostart, settings, system, beacon, management, clock},
+                    messages);
 
     ASSERT_EQ(startup.Main(), StartupOutcome::ShowWindows);
     EXPECT_TRUE(ui.views.empty());

@@ -1,6 +1,7 @@
 // The entry routine's checks in their order, the run mode and the data paths, on fakes.
 #include <gtest/gtest.h>
 
+#include "FakeAutostart.h"
 #include "FakeClock.h"
 #include "FakeFileSystem.h"
 #include "FakeInstanceBeacon.h"
@@ -36,6 +37,7 @@ class StartupTest : public testing::Test {
     Context ctx;
     FakeFileSystem fileSystem;
     FakeShell shell;
+    FakeAutostart autostart;
     FakeSettingsStore settings;
     FakeSystem system;
     FakeInstanceBeacon beacon;
@@ -43,7 +45,8 @@ class StartupTest : public testing::Test {
     FakeClock clock;
     RecordingMessageUi ui;
     Messages messages{ctx, settings, shell, ui};
-    Startup startup{ctx, Services{fileSystem, shell, settings, system, beacon, management, clock}, messages};
+    Startup startup{ctx, Services{fileSystem, shell, autostart, settings, system, beacon, management, clock},
+                    messages};
 };
 
 std::string StartupText(const char* id) {
@@ -247,9 +250,7 @@ TEST_F(StartupTest, FirstStartOnAFixedDiskAsksTheNameThenShowsTheFirstStartNotic
     EXPECT_EQ((settings.values[{"RavuVod", "NidraBhanga", "NickName"}]), "Ann");
     EXPECT_TRUE(ctx.FirstStart);
     // The defaults of a missing settings file register the start with the desktop session.
-    EXPECT_EQ(shell.registry.at(
-                  "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run\\KorrinsLauncher"),
-              "/home/ann/apps/Orbilo/Orbilo.bin");
+    EXPECT_EQ(autostart.program, "/home/ann/apps/Orbilo/Orbilo.bin");
     EXPECT_TRUE(fileSystem.HasFolder("/home/ann/apps/Orbilo/Orbilo"));
 
     startup.AfterShow();
@@ -274,7 +275,7 @@ TEST_F(StartupTest, RemovableMediaNeverAsksForTheName) {
     ASSERT_EQ(Start(), StartupOutcome::ShowWindows);
     for (const MessageView& view : ui.views) EXPECT_NE(view.head, "Your Name Please");
     EXPECT_EQ(ctx.options.Options, 2);
-    EXPECT_TRUE(shell.registry.empty());  // no start-up registration from a stick
+    EXPECT_EQ(autostart.program, std::nullopt);  // no start-up registration from a stick
     EXPECT_TRUE(ctx.FirstStart);          // first start on this medium
 }
 

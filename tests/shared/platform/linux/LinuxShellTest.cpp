@@ -1,5 +1,5 @@
 // The shell service with a recording xdg-open and recording programs on PATH, and the files it
-// writes for launchers, autostart entries and special folders.
+// writes for launchers and special folders.
 #include "platform/linux/LinuxShell.h"
 
 #include <gtest/gtest.h>
@@ -221,64 +221,6 @@ TEST_F(LinuxShellTest, CreateShortcutWritesAnExecutableLauncher) {
 
     shortcut.targetPath = "";
     EXPECT_THROW(m_shell.CreateShortcut(shortcut), ServiceError);
-}
-
-class StartupRegistrationTest : public LinuxShellTest {
-  protected:
-    const std::string m_value = std::string(LinuxShell::kStartupKey) + "\\KorrinsLauncher";
-    std::string Entry() const { return m_folder + "/config/autostart/KorrinsLauncher.desktop"; }
-};
-
-TEST_F(StartupRegistrationTest, TheStartupValueIsAnAutostartEntry) {
-    m_shell.RegWrite(m_value, "/opt/My Apps/Orbilo/Orbilo.bin");
-    EXPECT_EQ(ReadText(Entry()),
-              "[Desktop Entry]\nType=Application\nName=KorrinsLauncher\n"
-              "Exec=\"/opt/My Apps/Orbilo/Orbilo.bin\"\nPath=/opt/My Apps/Orbilo/\n"
-              "Terminal=false\nX-GNOME-Autostart-enabled=true\n");
-    const std::string otherCase =
-        "hkey_local_machine\\software\\microsoft\\windows\\currentversion\\run\\KorrinsLauncher";
-    EXPECT_EQ(m_shell.RegRead(otherCase), "/opt/My Apps/Orbilo/Orbilo.bin");
-
-    m_shell.RegDelete(m_value);
-    EXPECT_FALSE(fs::exists(Entry()));
-    EXPECT_THROW(m_shell.RegRead(m_value), ServiceError);
-    EXPECT_THROW(m_shell.RegDelete(m_value), ServiceError);
-}
-
-TEST_F(StartupRegistrationTest, AnyExecutablePathSurvivesTheExecQuoting) {
-    const std::string values[] = {
-        "/opt/Orbilo/Orbilo.bin",
-        "/opt/100% \"quoted\" $HOME `cmd` back\\slash/Orbilo.bin",
-        "/opt/tab\there;and&more (x)/Orbilo.bin",
-    };
-    for (const auto& value : values) {
-        m_shell.RegWrite(m_value, value);
-        EXPECT_EQ(m_shell.RegRead(m_value), value);
-    }
-    // The quoting of the entry itself, as the Desktop Entry rules give it: the quote, the dollar
-    // sign, the grave accent and the backslash escaped inside double quotes, '%' doubled, and the
-    // whole value then string-escaped (every backslash doubled).
-    m_shell.RegWrite(m_value, "/opt/a\"b$c`d\\e%f");
-    EXPECT_NE(ReadText(Entry()).find("Exec=\"/opt/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e%%f\"\n"), std::string::npos);
-}
-
-TEST_F(StartupRegistrationTest, AHiddenEntryCountsAsAbsentAndOtherKeysAreRefused) {
-    WriteText(Entry(), "[Desktop Entry]\nType=Application\nExec=/opt/x\nHidden=true\n");
-    EXPECT_THROW(m_shell.RegRead(m_value), ServiceError);
-
-    const std::string others[] = {
-        "HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\RavuVod\\NidraBhanga\\NickName",
-        "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce\\KorrinsLauncher",
-        std::string(LinuxShell::kStartupKey) + "\\",
-        std::string(LinuxShell::kStartupKey) + "\\..",
-        "KorrinsLauncher",
-    };
-    for (const auto& other : others) {
-        EXPECT_THROW(m_shell.RegWrite(other, "/opt/x"), ServiceError) << other;
-        EXPECT_THROW(m_shell.RegRead(other), ServiceError) << other;
-        EXPECT_THROW(m_shell.RegDelete(other), ServiceError) << other;
-    }
-    EXPECT_EQ(test::FolderNames(m_folder + "/config/autostart"), Words{"KorrinsLauncher.desktop"});
 }
 
 // The settings programs and the software centres, each recording into its own file, alone on
