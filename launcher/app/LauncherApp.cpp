@@ -30,8 +30,8 @@ struct LauncherApp::Windows {
           actions(ctx.app, services.shell, strip.Box()),
           completion(ctx.launchList, ctx.siblings, ctx.interpreter),
           suiteActions(ctx.app, ctx.siblings, ctx.suite, services.shell, services.beacon, messages),
-          interpreter(ctx.app, ctx.launchList, ctx.window, ctx.interpreter, services.shell, messages, strip.Box(),
-                      actions, window, suiteActions),
+          interpreter(ctx.app, ctx.launchList, ctx.window, ctx.interpreter, services.shell, messages,
+                      strip.Box(), actions, window, suiteActions),
           m_messages(messages) {
         strip.Attach(window, interpreter, completion);
         browse.SetCancelHandler([this] { window.CloseBox(true); });

@@ -1,5 +1,6 @@
 // The strip's controls as designed: positions and widths in pixels at 96 dots per inch, and
-// the colours (the captions and tooltips are in core/Texts.h). The form scales the pixels by the screen's dpi.
+// the colours (the captions and tooltips are in core/Texts.h). The form scales the pixels by the screen's
+// dpi.
 #pragma once
 
 #include <array>

@@ -22,7 +22,8 @@ constexpr int kRowHeight = 285;
 
 frmBrowse::frmBrowse(QWidget* parent) : BoxForm("frmBrowse", parent) {
     const int backHeight = kAddCancelTopAddToList + kFrameAddCancelHeight + 120;
-    FrameBrowseBack = MakeFrame(this, "FrameBrowseBack", texts::kTitleAddToList, {0, 0, kBrowseWidth, backHeight});
+    FrameBrowseBack =
+        MakeFrame(this, "FrameBrowseBack", texts::kTitleAddToList, {0, 0, kBrowseWidth, backHeight});
 
     FrameBrowseOption =
         MakeFrame(FrameBrowseBack, "FrameBrowseOption", texts::kCaptionBrowseOption, kFrameBrowseOption);
@@ -30,7 +31,8 @@ frmBrowse::frmBrowse(QWidget* parent) : BoxForm("frmBrowse", parent) {
     constexpr std::array<int, 3> kOptionLefts = {60, 840, 1500};
     constexpr std::array<int, 3> kOptionWidths = {780, 660, 1020};
     for (std::size_t i = 0; i < OptionBrowse.size(); ++i) {
-        OptionBrowse[i] = new QRadioButton(QString::fromUtf8(texts::kOptionBrowseCaptions[i]), FrameBrowseOption);
+        OptionBrowse[i] =
+            new QRadioButton(QString::fromUtf8(texts::kOptionBrowseCaptions[i]), FrameBrowseOption);
         OptionBrowse[i]->setObjectName(QStringLiteral("OptionBrowse"));
         OptionBrowse[i]->setProperty("Index", static_cast<int>(i));
         OptionBrowse[i]->setGeometry(Px({kOptionLefts[i], kInnerTop, kOptionWidths[i], kRowHeight}));

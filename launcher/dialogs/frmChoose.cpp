@@ -7,9 +7,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "core/Texts.h"
 #include "core/StripLayout.h"
 #include "core/StripPictures.h"
+#include "core/Texts.h"
 
 namespace orbilo {
 namespace {
@@ -30,7 +30,8 @@ constexpr FrameRect kImageUser{60, 240, 1320, 1560};
 
 }  // namespace
 
-frmChoose::frmChoose(const AppIdentity& app, const SiblingState& siblings, const UserSettings& user, QWidget* parent)
+frmChoose::frmChoose(const AppIdentity& app, const SiblingState& siblings, const UserSettings& user,
+                     QWidget* parent)
     : BoxForm("frmChoose", parent) {
     FrameChooseBack = new QFrame(this);
     FrameChooseBack->setObjectName(QStringLiteral("FrameChooseBack"));
@@ -50,9 +51,8 @@ frmChoose::frmChoose(const AppIdentity& app, const SiblingState& siblings, const
     }
     FrameChooseBack->setStyleSheet(groupStyle);
 
-    FrameRun =
-        MakeFrame(FrameChooseBack, "FrameRun", texts::kCaptionRun,
-                  {kFrameRunLeft, kFrameRunTop, kFrameRunWidth, FrameRunHeight(siblings.SiblingLast)});
+    FrameRun = MakeFrame(FrameChooseBack, "FrameRun", texts::kCaptionRun,
+                         {kFrameRunLeft, kFrameRunTop, kFrameRunWidth, FrameRunHeight(siblings.SiblingLast)});
     FrameOptions = MakeFrame(FrameChooseBack, "FrameOptions", texts::kCaptionOptions, kFrameOptions);
     FrameHelp = MakeFrame(FrameChooseBack, "FrameHelp", app.programName.c_str(), kFrameHelp);
     ImageHelp = new QLabel(FrameHelp);

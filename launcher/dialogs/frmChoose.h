@@ -5,11 +5,11 @@
 
 #include <array>
 
-#include "dialogs/BoxForm.h"
-#include "dialogs/ChooseView.h"
 #include "core/AppIdentity.h"
 #include "core/SiblingState.h"
 #include "core/UserSettings.h"
+#include "dialogs/BoxForm.h"
+#include "dialogs/ChooseView.h"
 
 class QFrame;
 class QGroupBox;

@@ -118,7 +118,12 @@ int LoweredNameIndex::FirstStartingWith(std::string_view loweredPrefix) const {
         EarliestIn(static_cast<std::size_t>(first - begin), static_cast<std::size_t>(last - begin)));
 }
 
-Autocompletion::Autocompletion(const LaunchList& launchList, const SiblingState& siblings, InterpreterState& interpreter) : m_launchList(launchList), m_siblings(siblings), m_interpreter(interpreter), m_mailAddresses(MailAddresses()) {
+Autocompletion::Autocompletion(const LaunchList& launchList, const SiblingState& siblings,
+                               InterpreterState& interpreter)
+    : m_launchList(launchList),
+      m_siblings(siblings),
+      m_interpreter(interpreter),
+      m_mailAddresses(MailAddresses()) {
     m_specialFolders.Build(kSpecialFolderNames);
     std::array<std::string_view, kOfferedAppletPositions.size()> offeredApplets;
     for (std::size_t i = 0; i < offeredApplets.size(); ++i) {

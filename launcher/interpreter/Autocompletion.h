@@ -10,12 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "format/TextCase.h"
-#include "interpreter/PredefinedCommands.h"
-#include "core/LaunchList.h"
 #include "core/InterpreterState.h"
 #include "core/LaunchList.h"
 #include "core/SiblingState.h"
+#include "format/TextCase.h"
+#include "interpreter/PredefinedCommands.h"
 
 namespace orbilo {
 
@@ -61,7 +60,8 @@ class LoweredNameIndex {
 
 class Autocompletion {
   public:
-    explicit Autocompletion(const LaunchList& launchList, const SiblingState& siblings, InterpreterState& interpreter);
+    explicit Autocompletion(const LaunchList& launchList, const SiblingState& siblings,
+                            InterpreterState& interpreter);
 
     // Runs on every change of the instruction box, whatever caused it. Resets the choice indices;
     // on a completion sets the one that belongs to the Code and answers the box's new text and

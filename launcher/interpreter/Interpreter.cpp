@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "core/MessageSink.h"
 #include "format/TextCase.h"
 #include "format/Utf8.h"
 #include "interpreter/PredefinedCommands.h"
-#include "core/MessageSink.h"
 
 namespace orbilo {
 namespace {

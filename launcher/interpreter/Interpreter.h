@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "interpreter/InstructionBox.h"
-#include "interpreter/LaunchActions.h"
-#include "core/SiblingRunner.h"
-#include "core/StripCommands.h"
 #include "core/AppIdentity.h"
 #include "core/InterpreterState.h"
 #include "core/LaunchList.h"
+#include "core/SiblingRunner.h"
+#include "core/StripCommands.h"
 #include "core/WindowState.h"
+#include "interpreter/InstructionBox.h"
+#include "interpreter/LaunchActions.h"
 
 namespace orbilo {
 
@@ -29,9 +29,19 @@ struct InstructionKey {
 
 class Interpreter {
   public:
-    Interpreter(const AppIdentity& app, const LaunchList& launchList, const WindowState& window, InterpreterState& interpreter, Shell& shell, MessageSink& messages, InstructionBox& box, LaunchActions& actions,
-                StripCommands& strip, SiblingRunner& siblings)
-        : m_app(app), m_launchList(launchList), m_window(window), m_interpreter(interpreter), m_shell(shell), m_messages(messages), m_box(box), m_actions(actions), m_strip(strip), m_siblings(siblings) {}
+    Interpreter(const AppIdentity& app, const LaunchList& launchList, const WindowState& window,
+                InterpreterState& interpreter, Shell& shell, MessageSink& messages, InstructionBox& box,
+                LaunchActions& actions, StripCommands& strip, SiblingRunner& siblings)
+        : m_app(app),
+          m_launchList(launchList),
+          m_window(window),
+          m_interpreter(interpreter),
+          m_shell(shell),
+          m_messages(messages),
+          m_box(box),
+          m_actions(actions),
+          m_strip(strip),
+          m_siblings(siblings) {}
 
     // True when the key must be discarded (a non-digit typed after "t=").
     bool OnKeyPress(const InstructionKey& key);

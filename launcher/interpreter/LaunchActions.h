@@ -21,7 +21,8 @@ std::string DialResultText(DialResult result);
 
 class LaunchActions {
   public:
-    LaunchActions(const AppIdentity& app, Shell& shell, InstructionBox& box) : m_app(app), m_shell(shell), m_box(box) {}
+    LaunchActions(const AppIdentity& app, Shell& shell, InstructionBox& box)
+        : m_app(app), m_shell(shell), m_box(box) {}
 
     // These three empty the instruction box themselves when they succeed, whoever calls them.
     std::optional<MessageId> RunProgram(const std::string& commandLine);

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "services/Shell.h"
 #include "core/AppIdentity.h"
+#include "services/Shell.h"
 
 namespace orbilo {
 

@@ -24,8 +24,15 @@ void AppendListLine(std::string& out, const std::string& name, const std::string
 
 }  // namespace
 
-LaunchListStore::LaunchListStore(const Location& location, const DataFiles& files, const HomeMachineState& home, SettingsFileState& settingsFile, LaunchList& launchList, FileSystem& fileSystem)
-    : m_location(location), m_files(files), m_home(home), m_settingsFile(settingsFile), m_launchList(launchList), m_fileSystem(fileSystem) {}
+LaunchListStore::LaunchListStore(const Location& location, const DataFiles& files,
+                                 const HomeMachineState& home, SettingsFileState& settingsFile,
+                                 LaunchList& launchList, FileSystem& fileSystem)
+    : m_location(location),
+      m_files(files),
+      m_home(home),
+      m_settingsFile(settingsFile),
+      m_launchList(launchList),
+      m_fileSystem(fileSystem) {}
 
 std::size_t LaunchListStore::SlotOf(Group group, bool machine) {
     return static_cast<std::size_t>(group) + (machine ? kGroupCount : 0);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/LaunchList.h"
 #include "core/HomeMachineState.h"
 #include "core/LaunchList.h"
 #include "core/Location.h"
@@ -18,7 +17,8 @@ class FileSystem;
 
 class LaunchListStore {
   public:
-    LaunchListStore(const Location& location, const DataFiles& files, const HomeMachineState& home, SettingsFileState& settingsFile, LaunchList& launchList, FileSystem& fileSystem);
+    LaunchListStore(const Location& location, const DataFiles& files, const HomeMachineState& home,
+                    SettingsFileState& settingsFile, LaunchList& launchList, FileSystem& fileSystem);
 
     // Fills ctx.launchList from the list files: Web first (no existence test), then File,
     // Folder and Program, keeping only items whose file or folder exists. With a settings file

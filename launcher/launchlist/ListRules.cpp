@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <exception>
 
-#include "format/TextCase.h"
 #include "core/Texts.h"
+#include "format/TextCase.h"
 #include "services/FileSystem.h"
 
 namespace orbilo {
 
-ListRules::ListRules(const SiblingState& siblings, LaunchList& launchList, FileSystem& fileSystem) : m_siblings(siblings), m_launchList(launchList), m_fileSystem(fileSystem) {}
+ListRules::ListRules(const SiblingState& siblings, LaunchList& launchList, FileSystem& fileSystem)
+    : m_siblings(siblings), m_launchList(launchList), m_fileSystem(fileSystem) {}
 
 Refusal ListRules::CheckNameListed(const std::string& name, Group group) const {
     const std::string lowered = LowerCased(name);
@@ -23,7 +24,8 @@ Refusal ListRules::CheckNameListed(const std::string& name, Group group) const {
 
 Refusal ListRules::CheckPathListed(const std::string& path, Group group) const {
     const auto& paths = m_launchList[group].Paths();
-    if (std::find(paths.begin(), paths.end(), path) != paths.end()) return MessageId::MessagePathAlreadyListed;
+    if (std::find(paths.begin(), paths.end(), path) != paths.end())
+        return MessageId::MessagePathAlreadyListed;
     return {};
 }
 
@@ -31,7 +33,8 @@ Refusal ListRules::CheckFamilyProgram(const std::string& path) const {
     const SiblingState& siblings = m_siblings;
     const int last = std::min(siblings.SiblingLast, static_cast<int>(siblings.SiblingPaths.size()) - 1);
     for (int i = 0; i <= last; ++i) {
-        if (siblings.SiblingPaths[static_cast<std::size_t>(i)] == path) return MessageId::MessageFamilyProgram;
+        if (siblings.SiblingPaths[static_cast<std::size_t>(i)] == path)
+            return MessageId::MessageFamilyProgram;
     }
     return {};
 }

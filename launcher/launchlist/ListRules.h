@@ -16,7 +16,6 @@ class FileSystem;
 // The option buttons of the Add To List box, in their order there.
 enum class AddKind { Program = 0, File = 1, Folder = 2 };
 
-
 // The message that refuses an addition or a rename; nothing when it may go ahead.
 using Refusal = std::optional<MessageId>;
 

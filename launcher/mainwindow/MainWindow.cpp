@@ -1,19 +1,35 @@
 // The main window's rules, stated in twips and driven through the strip's and the boxes' views.
 #include "mainwindow/MainWindow.h"
 
+#include "core/MessageSink.h"
+#include "core/StripLayout.h"
+#include "core/Texts.h"
+#include "core/Twips.h"
 #include "launchlist/ListRules.h"
 #include "mainwindow/StripKeys.h"
-#include "core/StripLayout.h"
-#include "core/Twips.h"
 #include "mainwindow/WindowGeometry.h"
-#include "core/MessageSink.h"
-#include "core/Texts.h"
 
 namespace orbilo {
 
-MainWindow::MainWindow(const AppIdentity& app, const Location& location, const UserSettings& user, const OptionState& options, const SettingsFileState& settingsFile, const LaunchList& launchList, const SiblingState& siblings, InterpreterState& interpreter, WindowState& window, ListRules& rules, MessageSink& messages, StripView& strip,
-                       BrowseView& browse, ChooseView& choose)
-    : m_app(app), m_location(location), m_user(user), m_options(options), m_settingsFile(settingsFile), m_launchList(launchList), m_siblings(siblings), m_interpreter(interpreter), m_window(window), m_rules(rules), m_messages(messages), m_strip(strip), m_browse(browse), m_choose(choose) {}
+MainWindow::MainWindow(const AppIdentity& app, const Location& location, const UserSettings& user,
+                       const OptionState& options, const SettingsFileState& settingsFile,
+                       const LaunchList& launchList, const SiblingState& siblings,
+                       InterpreterState& interpreter, WindowState& window, ListRules& rules,
+                       MessageSink& messages, StripView& strip, BrowseView& browse, ChooseView& choose)
+    : m_app(app),
+      m_location(location),
+      m_user(user),
+      m_options(options),
+      m_settingsFile(settingsFile),
+      m_launchList(launchList),
+      m_siblings(siblings),
+      m_interpreter(interpreter),
+      m_window(window),
+      m_rules(rules),
+      m_messages(messages),
+      m_strip(strip),
+      m_browse(browse),
+      m_choose(choose) {}
 
 void MainWindow::Start() {
     WindowState& window = m_window;
@@ -139,8 +155,7 @@ void MainWindow::ListDispatcher(Box box) {
             break;
         case Box::Preferences:
             m_choose.PrepareOptionsBox(m_options.StartWithWindows, m_options.AlwaysOnTop,
-                                       m_options.ShowAddUrlBoxAtStart,
-                                       !m_location.RemovableMode);
+                                       m_options.ShowAddUrlBoxAtStart, !m_location.RemovableMode);
             break;
         case Box::Help:
             m_window.HelpPicture = m_window.HelpPicture == 1 ? 0 : 1;
@@ -212,8 +227,8 @@ void MainWindow::CloseBox(bool resumeFloating) {
 
 void MainWindow::SetMenuCaptions(Box open) {
     for (int i = 0; i < kBoxCount; ++i) {
-        m_strip.SetMenuCaption(i, i == BoxIndex(open) ? texts::kOpenBoxGlyph
-                                                       : texts::kMenuGlyphs[static_cast<std::size_t>(i)]);
+        m_strip.SetMenuCaption(
+            i, i == BoxIndex(open) ? texts::kOpenBoxGlyph : texts::kMenuGlyphs[static_cast<std::size_t>(i)]);
     }
 }
 

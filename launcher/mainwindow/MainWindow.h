@@ -5,20 +5,20 @@
 
 #include <string>
 
-#include "dialogs/BrowseView.h"
-#include "dialogs/ChooseView.h"
-#include "core/Floating.h"
-#include "core/StripCommands.h"
-#include "mainwindow/StripView.h"
 #include "core/AppIdentity.h"
+#include "core/Floating.h"
 #include "core/InterpreterState.h"
 #include "core/LaunchList.h"
 #include "core/Location.h"
 #include "core/Options.h"
 #include "core/SettingsFileState.h"
 #include "core/SiblingState.h"
+#include "core/StripCommands.h"
 #include "core/UserSettings.h"
 #include "core/WindowState.h"
+#include "dialogs/BrowseView.h"
+#include "dialogs/ChooseView.h"
+#include "mainwindow/StripView.h"
 
 namespace orbilo {
 
@@ -30,8 +30,11 @@ inline constexpr int kIdleTicksLimit = 60;
 
 class MainWindow : public Floating, public StripCommands {
   public:
-    MainWindow(const AppIdentity& app, const Location& location, const UserSettings& user, const OptionState& options, const SettingsFileState& settingsFile, const LaunchList& launchList, const SiblingState& siblings, InterpreterState& interpreter, WindowState& window, ListRules& rules, MessageSink& messages, StripView& strip, BrowseView& browse,
-               ChooseView& choose);
+    MainWindow(const AppIdentity& app, const Location& location, const UserSettings& user,
+               const OptionState& options, const SettingsFileState& settingsFile,
+               const LaunchList& launchList, const SiblingState& siblings, InterpreterState& interpreter,
+               WindowState& window, ListRules& rules, MessageSink& messages, StripView& strip,
+               BrowseView& browse, ChooseView& choose);
 
     // The start values, when the strip is created and before it is shown.
     void Start();

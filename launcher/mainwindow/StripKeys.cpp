@@ -1,6 +1,5 @@
 #include "mainwindow/StripKeys.h"
 
-
 namespace orbilo {
 
 StripKey FunctionKeyAction(int functionKey, int siblingLast) {

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "dialogs/BoxFrames.h"
-#include "core/Texts.h"
 #include "core/StripLayout.h"
+#include "core/Texts.h"
 #include "core/Twips.h"
+#include "dialogs/BoxFrames.h"
 
 namespace orbilo {
 

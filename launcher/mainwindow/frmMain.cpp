@@ -19,12 +19,12 @@
 #include <utility>
 
 #include "core/Texts.h"
+#include "core/Twips.h"
 #include "format/Utf8.h"
 #include "interpreter/Autocompletion.h"
 #include "interpreter/Interpreter.h"
 #include "launchlist/ListRules.h"
 #include "mainwindow/MainWindow.h"
-#include "core/Twips.h"
 #include "mainwindow/WindowGeometry.h"
 
 namespace orbilo {
@@ -108,8 +108,8 @@ frmMain::frmMain(const AppIdentity& app, QWidget* parent)
     // Moves without a button reach the surface too: they pull an off-screen strip back.
     setMouseTracking(true);
 
-    CommandWeb =
-        MakeButton(this, "CommandWeb", QString(), texts::kCommandWebTooltip, kCommandWebLeft, kButtonWidthPixels);
+    CommandWeb = MakeButton(this, "CommandWeb", QString(), texts::kCommandWebTooltip, kCommandWebLeft,
+                            kButtonWidthPixels);
     const int pictureSize = PxX(kButtonWidthPixels) - 2;
     CommandWeb->setIconSize(QSize(pictureSize, pictureSize));
     CommandWeb->setIcon(QIcon(BButton[kPictureWebHidden]));
@@ -127,18 +127,19 @@ frmMain::frmMain(const AppIdentity& app, QWidget* parent)
 
     for (int i = 0; i < kMenuCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        CommandMenu[index] = MakeButton(this, "CommandMenu", QString::fromUtf8(texts::kMenuGlyphs[index]),
-                                        texts::kCommandMenuTooltips[index], CommandMenuLeft(i), kButtonWidthPixels);
+        CommandMenu[index] =
+            MakeButton(this, "CommandMenu", QString::fromUtf8(texts::kMenuGlyphs[index]),
+                       texts::kCommandMenuTooltips[index], CommandMenuLeft(i), kButtonWidthPixels);
         CommandMenu[index]->setProperty("Index", i);
         connect(CommandMenu[index], &QPushButton::clicked, this, [this, i] {
             if (m_logic != nullptr) m_logic->CommandMenuClick(BoxAt(i));
         });
     }
 
-    CommandMin = MakeButton(this, "CommandMin", QString::fromUtf8(texts::kCommandMinCaption), texts::kCommandMinTooltip,
-                            kCommandMinLeft, kButtonWidthPixels);
-    CommandExit = MakeButton(this, "CommandExit", QString::fromUtf8(texts::kCommandExitCaption), texts::kCommandExitTooltip,
-                             kCommandExitLeft, kButtonWidthPixels);
+    CommandMin = MakeButton(this, "CommandMin", QString::fromUtf8(texts::kCommandMinCaption),
+                            texts::kCommandMinTooltip, kCommandMinLeft, kButtonWidthPixels);
+    CommandExit = MakeButton(this, "CommandExit", QString::fromUtf8(texts::kCommandExitCaption),
+                             texts::kCommandExitTooltip, kCommandExitLeft, kButtonWidthPixels);
     connect(CommandMin, &QPushButton::clicked, this, [this] {
         if (m_logic != nullptr) m_logic->CommandMinClick();
     });

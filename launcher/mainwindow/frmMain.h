@@ -10,11 +10,11 @@
 #include <array>
 #include <functional>
 
-#include "interpreter/InstructionBox.h"
+#include "core/AppIdentity.h"
 #include "core/StripLayout.h"
 #include "core/StripPictures.h"
+#include "interpreter/InstructionBox.h"
 #include "mainwindow/StripView.h"
-#include "core/AppIdentity.h"
 
 class QFrame;
 class QLabel;

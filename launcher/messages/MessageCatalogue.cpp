@@ -20,7 +20,8 @@ constexpr bool CatalogueInIdOrder() {
 static_assert(CatalogueInIdOrder(), "every MessageId has its entry, in the enum's order");
 static_assert(texts::kMessages.size() == static_cast<std::size_t>(MessageId::MessageListFull) + 1);
 
-std::string Replace(std::string_view text, const std::array<std::pair<std::string_view, std::string>, 7>& fields) {
+std::string Replace(std::string_view text,
+                    const std::array<std::pair<std::string_view, std::string>, 7>& fields) {
     std::string filled;
     filled.reserve(text.size());
     std::size_t at = 0;

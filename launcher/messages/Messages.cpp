@@ -52,8 +52,8 @@ std::string MessageWindowTitle(const std::string& nickName) {
 }
 
 Messages::Messages(const AppIdentity& app, UserSettings& user, const SiblingState& siblings,
-                   const OptionState& options, const WindowState& window, SettingsStore& settings, Shell& shell,
-                   MessageUi& ui)
+                   const OptionState& options, const WindowState& window, SettingsStore& settings,
+                   Shell& shell, MessageUi& ui)
     : m_app(app),
       m_user(user),
       m_siblings(siblings),

@@ -26,14 +26,17 @@ std::string MessageWindowTitle(const std::string& nickName);
 class Messages : public MessageSink {
   public:
     // The name prompt writes user.NickName; everything else is only read.
-    Messages(const AppIdentity& app, UserSettings& user, const SiblingState& siblings, const OptionState& options,
-             const WindowState& window, SettingsStore& settings, Shell& shell, MessageUi& ui);
+    Messages(const AppIdentity& app, UserSettings& user, const SiblingState& siblings,
+             const OptionState& options, const WindowState& window, SettingsStore& settings, Shell& shell,
+             MessageUi& ui);
 
     // The strip's keep-on-top timer. Start-up's messages come before the strip exists, so the
     // strip is attached once it is made, and detached before it goes.
     void AttachFloating(Floating* floating) { m_floating = floating; }
     // Makes the Preferences box's Remember My Computer button usable; nothing until the box exists.
-    void SetRememberEnabler(std::function<void()> enableRemember) { m_enableRemember = std::move(enableRemember); }
+    void SetRememberEnabler(std::function<void()> enableRemember) {
+        m_enableRemember = std::move(enableRemember);
+    }
 
     MessageAnswer Show(MessageId id) override;
     MessageAnswer ShowPlain(const std::string& text, PlainEnding ending = PlainEnding::None) override;

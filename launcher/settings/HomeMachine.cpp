@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/Texts.h"
-#include "format/LineFormat.h"
 #include "core/MessageSink.h"
+#include "core/Texts.h"
+#include "format/AsciiCase.h"
+#include "format/LineFormat.h"
 #include "services/FileSystem.h"
 #include "services/Management.h"
 #include "services/ServiceError.h"
-#include "format/AsciiCase.h"
 
 namespace orbilo {
 

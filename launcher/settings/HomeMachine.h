@@ -24,8 +24,14 @@ struct DriveRefusal {
 
 class HomeMachine {
   public:
-    HomeMachine(const Location& location, const DataFiles& files, HomeMachineState& home, FileSystem& fileSystem, Management& management, MessageSink& messages)
-        : m_location(location), m_files(files), m_home(home), m_fileSystem(fileSystem), m_management(management), m_messages(messages) {}
+    HomeMachine(const Location& location, const DataFiles& files, HomeMachineState& home,
+                FileSystem& fileSystem, Management& management, MessageSink& messages)
+        : m_location(location),
+          m_files(files),
+          m_home(home),
+          m_fileSystem(fileSystem),
+          m_management(management),
+          m_messages(messages) {}
 
     // Whether this computer has the identity stored in the file. A damaged file means a stranger;
     // a computer that cannot be examined is reported and counts as a stranger too.

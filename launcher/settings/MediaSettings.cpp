@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "format/LineFormat.h"
 #include "core/MessageSink.h"
+#include "format/LineFormat.h"
 #include "services/FileSystem.h"
 #include "services/ServiceError.h"
 #include "settings/PerUserSettings.h"

@@ -19,8 +19,13 @@ inline constexpr const char* kMediaPictureFileName = "JapaBatsa.Korrin";
 
 class MediaSettings {
   public:
-    MediaSettings(const Location& location, const DataFiles& files, UserSettings& user, FileSystem& fileSystem, MessageSink& messages)
-        : m_location(location), m_files(files), m_user(user), m_fileSystem(fileSystem), m_messages(messages) {}
+    MediaSettings(const Location& location, const DataFiles& files, UserSettings& user,
+                  FileSystem& fileSystem, MessageSink& messages)
+        : m_location(location),
+          m_files(files),
+          m_user(user),
+          m_fileSystem(fileSystem),
+          m_messages(messages) {}
 
     // Writes the media settings file with ctx.user.NickName; false (after the bug report) when it
     // cannot be written.

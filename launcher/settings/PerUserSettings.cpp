@@ -1,8 +1,8 @@
 #include "settings/PerUserSettings.h"
 
+#include "core/MessageSink.h"
 #include "format/MakerInfo.h"
 #include "format/SettingsKeys.h"
-#include "core/MessageSink.h"
 #include "services/FileSystem.h"
 #include "services/ServiceError.h"
 #include "services/SettingsStore.h"

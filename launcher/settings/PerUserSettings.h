@@ -16,7 +16,8 @@ std::string FolderOf(const std::string& path, char separator);
 
 class PerUserSettings {
   public:
-    PerUserSettings(UserSettings& user, SettingsStore& settings, FileSystem& fileSystem, MessageSink& messages)
+    PerUserSettings(UserSettings& user, SettingsStore& settings, FileSystem& fileSystem,
+                    MessageSink& messages)
         : m_user(user), m_settings(settings), m_fileSystem(fileSystem), m_messages(messages) {}
 
     // NickName from the store into the user settings; empty (after the bug report) when the store fails.

@@ -11,7 +11,8 @@ class MessageSink;
 
 class ProgFiles {
   public:
-    ProgFiles(FileSystem& fileSystem, MessageSink& messages) : m_fileSystem(fileSystem), m_messages(messages) {}
+    ProgFiles(FileSystem& fileSystem, MessageSink& messages)
+        : m_fileSystem(fileSystem), m_messages(messages) {}
 
     bool ProgFileExistPub(const std::string& path);
     // Whether the folder formed by folder followed by name exists.

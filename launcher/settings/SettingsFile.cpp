@@ -38,7 +38,8 @@ void SplitOptions(OptionState& options) {
 }
 
 int CombinedOptions(const OptionState& options) {
-    return (options.StartWithWindows ? 1 : 0) + (options.AlwaysOnTop ? 2 : 0) + (options.ShowAddUrlBoxAtStart ? 4 : 0);
+    return (options.StartWithWindows ? 1 : 0) + (options.AlwaysOnTop ? 2 : 0) +
+           (options.ShowAddUrlBoxAtStart ? 4 : 0);
 }
 
 void SettingsFile::SetDefaults() {

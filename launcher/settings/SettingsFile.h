@@ -25,8 +25,14 @@ int CombinedOptions(const OptionState& options);
 
 class SettingsFile {
   public:
-    SettingsFile(const Location& location, const DataFiles& files, OptionState& options, SettingsFileState& settingsFile, FileSystem& fileSystem, StartupRegistration& registration)
-        : m_location(location), m_files(files), m_options(options), m_settingsFile(settingsFile), m_fileSystem(fileSystem), m_registration(registration) {}
+    SettingsFile(const Location& location, const DataFiles& files, OptionState& options,
+                 SettingsFileState& settingsFile, FileSystem& fileSystem, StartupRegistration& registration)
+        : m_location(location),
+          m_files(files),
+          m_options(options),
+          m_settingsFile(settingsFile),
+          m_fileSystem(fileSystem),
+          m_registration(registration) {}
 
     // Reads the eleven values into ctx.options.Options and ctx.settingsFile. A missing, short or
     // damaged file sets the defaults instead and, in fixed mode, registers the launcher to start

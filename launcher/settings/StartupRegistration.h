@@ -15,8 +15,13 @@ class MessageSink;
 
 class StartupRegistration {
   public:
-    StartupRegistration(const AppIdentity& app, const Location& location, OptionState& options, Autostart& autostart, MessageSink& messages)
-        : m_app(app), m_location(location), m_options(options), m_autostart(autostart), m_messages(messages) {}
+    StartupRegistration(const AppIdentity& app, const Location& location, OptionState& options,
+                        Autostart& autostart, MessageSink& messages)
+        : m_app(app),
+          m_location(location),
+          m_options(options),
+          m_autostart(autostart),
+          m_messages(messages) {}
 
     // Registers the executable to start with the system; false (after the bug report) when it
     // fails.

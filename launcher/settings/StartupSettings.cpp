@@ -4,9 +4,13 @@
 
 namespace orbilo {
 
-StartupSettings::StartupSettings(const AppIdentity& app, const Location& location, const DataFiles& files, UserSettings& user, FileSystem& fileSystem, SettingsStore& settings,
+StartupSettings::StartupSettings(const AppIdentity& app, const Location& location, const DataFiles& files,
+                                 UserSettings& user, FileSystem& fileSystem, SettingsStore& settings,
                                  MessageSink& messages)
-    : m_app(app), m_location(location), m_files(files), m_user(user),
+    : m_app(app),
+      m_location(location),
+      m_files(files),
+      m_user(user),
       m_progFiles(fileSystem, messages),
       m_perUser(user, settings, fileSystem, messages),
       m_media(location, files, user, fileSystem, messages) {}
@@ -27,8 +31,7 @@ bool StartupSettings::OnRestSettingsRead() {
 }
 
 bool StartupSettings::OnMoveSettingsRead() {
-    const bool dataFolderExists =
-        m_progFiles.ProgFolderExistPub(m_location.ProgramFolder, m_app.programName);
+    const bool dataFolderExists = m_progFiles.ProgFolderExistPub(m_location.ProgramFolder, m_app.programName);
     const bool mediaSettingsExist = m_progFiles.ProgFileExistPub(m_files.mediaSettings);
     m_user.FirstStart = !mediaSettingsExist;
 

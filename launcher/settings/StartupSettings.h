@@ -2,12 +2,12 @@
 // fixed disk, from the media (or, at its first start there, from this computer) on removable media.
 #pragma once
 
-#include "settings/MediaSettings.h"
-#include "settings/PerUserSettings.h"
-#include "settings/ProgFiles.h"
 #include "core/AppIdentity.h"
 #include "core/Location.h"
 #include "core/UserSettings.h"
+#include "settings/MediaSettings.h"
+#include "settings/PerUserSettings.h"
+#include "settings/ProgFiles.h"
 
 namespace orbilo {
 
@@ -17,7 +17,9 @@ class SettingsStore;
 
 class StartupSettings {
   public:
-    StartupSettings(const AppIdentity& app, const Location& location, const DataFiles& files, UserSettings& user, FileSystem& fileSystem, SettingsStore& settings, MessageSink& messages);
+    StartupSettings(const AppIdentity& app, const Location& location, const DataFiles& files,
+                    UserSettings& user, FileSystem& fileSystem, SettingsStore& settings,
+                    MessageSink& messages);
 
     // Fixed mode: NickName, the data folder created when missing, then UserPic and PicCaption.
     // Returns FirstStart, which it also sets: true exactly when no NickName was stored yet (the

@@ -1,9 +1,9 @@
 #include "startup/RunLocation.h"
 
-#include "format/AsciiCase.h"
-#include "format/DriveClassification.h"
 #include "core/MessageId.h"
 #include "core/MessageSink.h"
+#include "format/AsciiCase.h"
+#include "format/DriveClassification.h"
 #include "services/FileSystem.h"
 #include "services/ServiceError.h"
 

@@ -14,7 +14,8 @@ class MessageSink;
 
 class RunLocation {
   public:
-    RunLocation(const AppIdentity& app, Location& location, DataFiles& files, FileSystem& fileSystem, MessageSink& messages)
+    RunLocation(const AppIdentity& app, Location& location, DataFiles& files, FileSystem& fileSystem,
+                MessageSink& messages)
         : m_app(app), m_location(location), m_files(files), m_fileSystem(fileSystem), m_messages(messages) {}
 
     // StartFolder from the current directory, then DriveRoot and MediaDriveLetter. A drive that

@@ -12,12 +12,14 @@ Startup::Startup(Context& ctx, const Services& services, MessageSink& messages)
       m_messages(messages),
       m_location(ctx.app, ctx.location, ctx.files, services.fileSystem, messages),
       m_registration(ctx.app, ctx.location, ctx.options, services.autostart, messages),
-      m_settingsFile(ctx.location, ctx.files, ctx.options, ctx.settingsFile, services.fileSystem, m_registration),
-      m_startupSettings(ctx.app, ctx.location, ctx.files, ctx.user, services.fileSystem, services.settings, messages),
+      m_settingsFile(ctx.location, ctx.files, ctx.options, ctx.settingsFile, services.fileSystem,
+                     m_registration),
+      m_startupSettings(ctx.app, ctx.location, ctx.files, ctx.user, services.fileSystem, services.settings,
+                        messages),
       m_homeMachine(ctx.location, ctx.files, ctx.home, services.fileSystem, services.management, messages),
       m_store(ctx.location, ctx.files, ctx.home, ctx.settingsFile, ctx.launchList, services.fileSystem),
-      m_suite(ctx.app, ctx.location, ctx.siblings, ctx.suite, services.fileSystem, services.settings, services.clock,
-              messages) {}
+      m_suite(ctx.app, ctx.location, ctx.siblings, ctx.suite, services.fileSystem, services.settings,
+              services.clock, messages) {}
 
 bool Startup::Stop(MessageId id) {
     m_messages.Show(id);

@@ -3,9 +3,9 @@
 
 #include <exception>
 
-#include "format/MakerInfo.h"
 #include "core/MessageId.h"
 #include "core/MessageSink.h"
+#include "format/MakerInfo.h"
 #include "services/InstanceBeacon.h"
 #include "services/Shell.h"
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "core/AppIdentity.h"
 #include "core/MessageId.h"
 #include "core/SiblingRunner.h"
-#include "core/AppIdentity.h"
 #include "core/SiblingState.h"
 #include "core/SuiteState.h"
 
@@ -19,8 +19,14 @@ class Shell;
 
 class SuiteActions : public SiblingRunner {
   public:
-    SuiteActions(const AppIdentity& app, const SiblingState& siblings, const SuiteState& suite, Shell& shell, InstanceBeacon& beacon, MessageSink& messages)
-        : m_app(app), m_siblings(siblings), m_suite(suite), m_shell(shell), m_beacon(beacon), m_messages(messages) {}
+    SuiteActions(const AppIdentity& app, const SiblingState& siblings, const SuiteState& suite, Shell& shell,
+                 InstanceBeacon& beacon, MessageSink& messages)
+        : m_app(app),
+          m_siblings(siblings),
+          m_suite(suite),
+          m_shell(shell),
+          m_beacon(beacon),
+          m_messages(messages) {}
 
     // Nothing when the help program was brought forward or started, and also when starting it
     // failed (MessageRunBachanError has then been shown); MessageHelpShow when it was not found

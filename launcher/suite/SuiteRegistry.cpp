@@ -6,17 +6,16 @@
 #include <optional>
 #include <vector>
 
+#include "core/MessageId.h"
+#include "core/MessageSink.h"
 #include "format/AsciiCase.h"
 #include "format/MakerInfo.h"
 #include "format/SettingsKeys.h"
 #include "format/SuiteRecords.h"
 #include "messages/MessageCatalogue.h"
-#include "core/MessageId.h"
-#include "core/MessageSink.h"
 #include "services/Clock.h"
 #include "services/FileSystem.h"
 #include "services/SettingsStore.h"
-#include "format/AsciiCase.h"
 
 namespace orbilo {
 
@@ -43,7 +42,8 @@ std::string SiblingVersionNotice(const std::string& programName, float tazroVers
     if (lines.empty()) return {};
     AppIdentity app;
     app.programName = programName;
-    std::string notice = FillFields(lines.size() == 2 ? texts::kVersionNoticeBoth : texts::kVersionNoticeOne, app);
+    std::string notice =
+        FillFields(lines.size() == 2 ? texts::kVersionNoticeBoth : texts::kVersionNoticeOne, app);
     notice += texts::kLineBreak;
     for (const std::string& entry : lines) {
         notice += texts::kLineBreak;
@@ -52,9 +52,13 @@ std::string SiblingVersionNotice(const std::string& programName, float tazroVers
     return notice;
 }
 
-SuiteRegistry::SuiteRegistry(const AppIdentity& app, Location& location, SiblingState& siblings, SuiteState& suite, FileSystem& fileSystem, SettingsStore& settings, Clock& clock,
+SuiteRegistry::SuiteRegistry(const AppIdentity& app, Location& location, SiblingState& siblings,
+                             SuiteState& suite, FileSystem& fileSystem, SettingsStore& settings, Clock& clock,
                              MessageSink& messages)
-    : m_app(app), m_location(location), m_siblings(siblings), m_suite(suite),
+    : m_app(app),
+      m_location(location),
+      m_siblings(siblings),
+      m_suite(suite),
       m_fileSystem(fileSystem),
       m_settings(settings),
       m_clock(clock),

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "settings/ProgFiles.h"
 #include "core/AppIdentity.h"
 #include "core/Location.h"
 #include "core/SiblingState.h"
 #include "core/SuiteState.h"
+#include "settings/ProgFiles.h"
 
 namespace orbilo {
 
@@ -32,8 +32,8 @@ std::string SiblingVersionNotice(const std::string& programName, float tazroVers
 
 class SuiteRegistry {
   public:
-    SuiteRegistry(const AppIdentity& app, Location& location, SiblingState& siblings, SuiteState& suite, FileSystem& fileSystem, SettingsStore& settings, Clock& clock,
-                  MessageSink& messages);
+    SuiteRegistry(const AppIdentity& app, Location& location, SiblingState& siblings, SuiteState& suite,
+                  FileSystem& fileSystem, SettingsStore& settings, Clock& clock, MessageSink& messages);
 
     // Removable mode. False when the start must stop: "MessageMyPathNotFound" or the
     // sibling-version notice has been shown, and the program ends after it.

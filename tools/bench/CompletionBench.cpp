@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "interpreter/Autocompletion.h"
 #include "core/Context.h"
+#include "interpreter/Autocompletion.h"
 
 namespace orbilo {
 namespace {
@@ -38,7 +38,7 @@ Context FullProgramGroup(MakeName makeName) {
 }
 
 void RunKeystrokes(benchmark::State& state, Context& ctx, const std::string& text, bool expectMatch) {
-    Autocompletion completion(ctx);
+    Autocompletion completion(ctx.launchList, ctx.siblings, ctx.interpreter);
     if (completion.OnChange(text).has_value() != expectMatch) {
         state.SkipWithError("the benchmark's text does not behave as intended");
         return;
@@ -82,7 +82,7 @@ BENCHMARK(BM_MatchNearStart)->Unit(benchmark::kMicrosecond);
 void BM_FirstKeystrokeAfterAChange(benchmark::State& state) {
     Context ctx = FullProgramGroup(VariedName);
     LaunchGroup& programs = ctx.launchList[Group::Program];
-    Autocompletion completion(ctx);
+    Autocompletion completion(ctx.launchList, ctx.siblings, ctx.interpreter);
     int renamed = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Context.h"
 #include "launchlist/LaunchListStore.h"
 #include "platform/linux/LinuxFileSystem.h"
-#include "core/Context.h"
 
 namespace orbilo {
 namespace {
@@ -104,7 +104,8 @@ void SaveFourGroups(benchmark::State& state) {
     Context ctx = FixedDiskContext(folder);
     FillList(ctx.launchList, folder, count);
     for (auto _ : state) {
-        LaunchListStore store(ctx, fileSystem);
+        LaunchListStore store(ctx.location, ctx.files, ctx.home, ctx.settingsFile, ctx.launchList,
+                              fileSystem);
         store.SaveCounts(0, 0);
         store.WriteListFiles();
     }
@@ -121,13 +122,14 @@ void LoadWithExistenceTests(benchmark::State& state) {
     Context saved = FixedDiskContext(folder);
     FillList(saved.launchList, folder, count);
     {
-        LaunchListStore store(saved, fileSystem);
+        LaunchListStore store(saved.location, saved.files, saved.home, saved.settingsFile, saved.launchList,
+                              fileSystem);
         store.SaveCounts(0, 0);
         store.WriteListFiles();
     }
     Context ctx = FixedDiskContext(folder);
     ctx.settingsFile = saved.settingsFile;
-    LaunchListStore store(ctx, fileSystem);
+    LaunchListStore store(ctx.location, ctx.files, ctx.home, ctx.settingsFile, ctx.launchList, fileSystem);
     for (auto _ : state) {
         store.Load();
         benchmark::DoNotOptimize(ctx.launchList);

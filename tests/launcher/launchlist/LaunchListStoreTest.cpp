@@ -1,6 +1,7 @@
 // The list files across sessions: what each mode writes byte for byte, what the next start
 // loads back, and that damaged or unreadable input never costs the user an item.
 #include "launchlist/LaunchListStore.h"
+#include "core/Context.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ Context MakeContext(const Mode& mode, const SettingsFileState& settings) {
 // closing does, with the settings file written between the two steps.
 struct Session {
     Session(FakeFileSystem& fileSystem, const Mode& mode, const SettingsFileState& settings)
-        : ctx(MakeContext(mode, settings)), store(ctx, fileSystem) {
+        : ctx(MakeContext(mode, settings)), store(ctx.location, ctx.files, ctx.home, ctx.settingsFile, ctx.launchList, fileSystem) {
         store.Load();
     }
     LaunchGroup& operator[](Group group) { return ctx.launchList[group]; }

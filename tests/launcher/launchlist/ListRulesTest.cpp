@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FakeFileSystem.h"
-#include "core/MessageId.h"
+#include "core/Context.h"
 
 namespace orbilo::test {
 namespace {
@@ -28,30 +28,30 @@ class ListRulesTest : public testing::Test {
 
     Context ctx;
     FakeFileSystem fileSystem;
-    ListRules rules{ctx, fileSystem};
+    ListRules rules{ctx.siblings, ctx.launchList, fileSystem};
 };
 
 TEST_F(ListRulesTest, NamesAreUniquePerGroupWhateverTheirCapitals) {
     List(Group::Program).Append("EDITOR", "/opt/tools/edit.bin");
     List(Group::Program).Append("Éditeur", "/opt/tools/script");
-    EXPECT_EQ(rules.CheckNameListed("Editor", Group::Program), kMessageNameAlreadyListed);
-    EXPECT_EQ(rules.CheckNameListed("éDITEUR", Group::Program), kMessageNameAlreadyListed);
-    EXPECT_EQ(rules.CheckNameListed("Editor", Group::File), "");
+    EXPECT_EQ(rules.CheckNameListed("Editor", Group::Program), MessageId::MessageNameAlreadyListed);
+    EXPECT_EQ(rules.CheckNameListed("éDITEUR", Group::Program), MessageId::MessageNameAlreadyListed);
+    EXPECT_EQ(rules.CheckNameListed("Editor", Group::File), std::nullopt);
     // Nothing but letter case is ignored.
-    EXPECT_EQ(rules.CheckNameListed("Editor ", Group::Program), "");
-    EXPECT_EQ(rules.CheckNameListed("Editeur", Group::Program), "");
+    EXPECT_EQ(rules.CheckNameListed("Editor ", Group::Program), std::nullopt);
+    EXPECT_EQ(rules.CheckNameListed("Editeur", Group::Program), std::nullopt);
 
     EXPECT_EQ(rules.CheckAddToList(AddKind::Program, "Editor", "/opt/tools/other.bin"),
-              kMessageNameAlreadyListed);
-    EXPECT_EQ(rules.CheckAddToList(AddKind::File, "Editor", "/home/ann/notes.txt"), "");
+              MessageId::MessageNameAlreadyListed);
+    EXPECT_EQ(rules.CheckAddToList(AddKind::File, "Editor", "/home/ann/notes.txt"), std::nullopt);
 }
 
 TEST_F(ListRulesTest, PathsCompareExactly) {
     List(Group::File).Append("Notes", "/home/ann/notes.txt");
-    EXPECT_EQ(rules.CheckPathListed("/home/ann/notes.txt", Group::File), kMessagePathAlreadyListed);
-    EXPECT_EQ(rules.CheckPathListed("/home/ann/Notes.txt", Group::File), "");
-    EXPECT_EQ(rules.CheckPathListed("/home/ann/notes.txt/", Group::File), "");
-    EXPECT_EQ(rules.CheckPathListed("/home/ann/notes.txt", Group::Program), "");
+    EXPECT_EQ(rules.CheckPathListed("/home/ann/notes.txt", Group::File), MessageId::MessagePathAlreadyListed);
+    EXPECT_EQ(rules.CheckPathListed("/home/ann/Notes.txt", Group::File), std::nullopt);
+    EXPECT_EQ(rules.CheckPathListed("/home/ann/notes.txt/", Group::File), std::nullopt);
+    EXPECT_EQ(rules.CheckPathListed("/home/ann/notes.txt", Group::Program), std::nullopt);
 }
 
 TEST_F(ListRulesTest, EachKindGoesToItsGroupWithItsInfoText) {
@@ -88,17 +88,17 @@ TEST_F(ListRulesTest, UndecidableProgramFileCountsAsADocument) {
 }
 
 TEST_F(ListRulesTest, SiblingExecutablesAreRefusedUpToSiblingLast) {
-    EXPECT_EQ(rules.CheckFamilyProgram("/opt/korrin/VajanGuru.bin"), kMessageFamilyProgram);
-    EXPECT_EQ(rules.CheckFamilyProgram("/opt/korrin/vajanguru.bin"), "");
+    EXPECT_EQ(rules.CheckFamilyProgram("/opt/korrin/VajanGuru.bin"), MessageId::MessageFamilyProgram);
+    EXPECT_EQ(rules.CheckFamilyProgram("/opt/korrin/vajanguru.bin"), std::nullopt);
     EXPECT_EQ(rules.CheckAddToList(AddKind::Program, "Vajan", "/opt/korrin/VajanGuru.bin"),
-              kMessageFamilyProgram);
+              MessageId::MessageFamilyProgram);
 
     ctx.siblings.SiblingLast = 0;
-    EXPECT_EQ(rules.CheckFamilyProgram("/opt/korrin/VajanGuru.bin"), "");
+    EXPECT_EQ(rules.CheckFamilyProgram("/opt/korrin/VajanGuru.bin"), std::nullopt);
     ctx.siblings.SiblingLast = 5;  // a count beyond the list never reads past it
-    EXPECT_EQ(rules.CheckFamilyProgram("/opt/korrin/VajanGuru.bin"), kMessageFamilyProgram);
+    EXPECT_EQ(rules.CheckFamilyProgram("/opt/korrin/VajanGuru.bin"), MessageId::MessageFamilyProgram);
     ctx.siblings.SiblingLast = -1;
-    EXPECT_EQ(rules.CheckFamilyProgram("/opt/korrin/SankhyaGuru.bin"), "");
+    EXPECT_EQ(rules.CheckFamilyProgram("/opt/korrin/SankhyaGuru.bin"), std::nullopt);
 }
 
 TEST_F(ListRulesTest, AddToListChecksInTheirOrder) {
@@ -107,21 +107,21 @@ TEST_F(ListRulesTest, AddToListChecksInTheirOrder) {
     List(Group::Program).Append("Editor", "/opt/tools/edit.bin");
     // A sibling comes before the path, the path before the name.
     EXPECT_EQ(rules.CheckAddToList(AddKind::File, "Editor", "/opt/korrin/SankhyaGuru.bin"),
-              kMessageFamilyProgram);
+              MessageId::MessageFamilyProgram);
     EXPECT_EQ(rules.CheckAddToList(AddKind::File, "Editor", "/opt/tools/edit.bin"),
-              kMessagePathAlreadyListed);
-    EXPECT_EQ(rules.CheckAddToList(AddKind::File, "editor", "/opt/tools/script"), kMessageNameAlreadyListed);
-    EXPECT_EQ(rules.CheckAddToList(AddKind::File, "Script", "/opt/tools/script"), "");
+              MessageId::MessagePathAlreadyListed);
+    EXPECT_EQ(rules.CheckAddToList(AddKind::File, "editor", "/opt/tools/script"), MessageId::MessageNameAlreadyListed);
+    EXPECT_EQ(rules.CheckAddToList(AddKind::File, "Script", "/opt/tools/script"), std::nullopt);
     // A folder is checked against the Folder group only.
-    EXPECT_EQ(rules.CheckAddToList(AddKind::Folder, "Editor", "/opt/tools/edit.bin"), "");
+    EXPECT_EQ(rules.CheckAddToList(AddKind::Folder, "Editor", "/opt/tools/edit.bin"), std::nullopt);
 }
 
 TEST_F(ListRulesTest, AddUrlRefusesAListedAddressThenAListedName) {
     List(Group::Web).Append("News", "https://news.example.org/");
-    EXPECT_EQ(rules.CheckAddUrl("Other", "https://news.example.org/"), kMessagePathAlreadyListed);
-    EXPECT_EQ(rules.CheckAddUrl("NEWS", "https://news.example.org/"), kMessagePathAlreadyListed);
-    EXPECT_EQ(rules.CheckAddUrl("NEWS", "https://other.example.org/"), kMessageNameAlreadyListed);
-    EXPECT_EQ(rules.CheckAddUrl("Other", "https://News.example.org/"), "");
+    EXPECT_EQ(rules.CheckAddUrl("Other", "https://news.example.org/"), MessageId::MessagePathAlreadyListed);
+    EXPECT_EQ(rules.CheckAddUrl("NEWS", "https://news.example.org/"), MessageId::MessagePathAlreadyListed);
+    EXPECT_EQ(rules.CheckAddUrl("NEWS", "https://other.example.org/"), MessageId::MessageNameAlreadyListed);
+    EXPECT_EQ(rules.CheckAddUrl("Other", "https://News.example.org/"), std::nullopt);
 
     const AddOutcome outcome = rules.AddWebItem("Other", "https://other.example.org/");
     EXPECT_TRUE(outcome.Added());
@@ -135,30 +135,30 @@ TEST_F(ListRulesTest, FullGroupRefusesOneMore) {
     LaunchGroup& web = List(Group::Web);
     for (int i = 0; i < kMaxGroupItems; ++i) web.Append(std::to_string(i), std::to_string(i));
     ASSERT_EQ(web.Count(), 32767);
-    EXPECT_EQ(rules.CheckAddUrl("new", "https://new.example/"), kMessageListFull);
+    EXPECT_EQ(rules.CheckAddUrl("new", "https://new.example/"), MessageId::MessageListFull);
     const AddOutcome outcome = rules.AddWebItem("new", "https://new.example/");
     EXPECT_FALSE(outcome.Added());
-    EXPECT_EQ(outcome.messageId, kMessageListFull);
+    EXPECT_EQ(outcome.messageId, MessageId::MessageListFull);
     EXPECT_EQ(outcome.infoText, "");
     EXPECT_EQ(web.Count(), 32767);
     // Another group still has room.
-    EXPECT_EQ(rules.CheckAddToList(AddKind::Folder, "new", "/home/ann"), "");
+    EXPECT_EQ(rules.CheckAddToList(AddKind::Folder, "new", "/home/ann"), std::nullopt);
 }
 
 TEST_F(ListRulesTest, RenameComparesWithTheWholeGroupItsOwnNameIncluded) {
     LaunchGroup& programs = List(Group::Program);
     programs.Append("Editor", "/opt/tools/edit.bin");
     programs.Append("Script", "/opt/tools/script");
-    EXPECT_EQ(rules.Rename(Group::Program, 0, "EDITOR"), kMessageNameAlreadyListed);
-    EXPECT_EQ(rules.Rename(Group::Program, 0, "script"), kMessageNameAlreadyListed);
+    EXPECT_EQ(rules.Rename(Group::Program, 0, "EDITOR"), MessageId::MessageNameAlreadyListed);
+    EXPECT_EQ(rules.Rename(Group::Program, 0, "script"), MessageId::MessageNameAlreadyListed);
     EXPECT_EQ(programs.Names(), (std::vector<std::string>{"Editor", "Script"}));
 
-    EXPECT_EQ(rules.Rename(Group::Program, 1, "Runner"), "");
+    EXPECT_EQ(rules.Rename(Group::Program, 1, "Runner"), std::nullopt);
     EXPECT_EQ(programs.Names(), (std::vector<std::string>{"Editor", "Runner"}));
     EXPECT_EQ(programs.Paths(), (std::vector<std::string>{"/opt/tools/edit.bin", "/opt/tools/script"}));
 
-    EXPECT_EQ(rules.Rename(Group::Program, 2, "Other"), "");
-    EXPECT_EQ(rules.Rename(Group::Program, -1, "Other"), "");
+    EXPECT_EQ(rules.Rename(Group::Program, 2, "Other"), std::nullopt);
+    EXPECT_EQ(rules.Rename(Group::Program, -1, "Other"), std::nullopt);
     EXPECT_EQ(programs.Names(), (std::vector<std::string>{"Editor", "Runner"}));
 }
 

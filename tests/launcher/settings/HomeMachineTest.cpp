@@ -44,7 +44,7 @@ class HomeMachineTest : public SettingsFixture {
         fileSystem.AddDrive("/media/ann/stick", 1, "/media/ann/stick");
     }
 
-    HomeMachine home{ctx, fileSystem, management, messages};
+    HomeMachine home{ctx.location, ctx.files, ctx.home, fileSystem, management, messages};
 };
 
 TEST_F(HomeMachineTest, RememberMyComputerWritesTheIdentityAndMakesThisTheHomeMachine) {
@@ -73,7 +73,7 @@ TEST_F(HomeMachineTest, RememberMyComputerThatFailsSaysSoAndChangesNothing) {
         FakeManagement missing;
         missing.unavailable = true;
         const bool writeFails = std::string(failure) == "write";
-        HomeMachine failing(ctx, writeFails ? failingFiles : fileSystem, writeFails ? management : missing,
+        HomeMachine failing(ctx.location, ctx.files, ctx.home, writeFails ? failingFiles : fileSystem, writeFails ? management : missing,
                             messages);
         ui.views.clear();
         ctx.home.MachineFileMissing = true;
@@ -217,9 +217,9 @@ TEST_F(HomeMachineTest, TheAddRuleRefusesExactlyAsItsTableSays) {
         ctx.home.HomeMachine = c.machine == Machine::Home;
         ctx.home.BrowseDriveType = c.browseType;
         ctx.home.PickedDriveType = c.pickedType;
-        ctx.message.ReEnableRemember = false;
-        EXPECT_EQ(home.CheckDrivePermission(c.path), c.refusal);
-        EXPECT_EQ(ctx.message.ReEnableRemember, c.reEnableRemember);
+        const DriveRefusal answer = home.CheckDrivePermission(c.path);
+        EXPECT_EQ(answer.text, c.refusal);
+        EXPECT_EQ(answer.enableRemember, c.reEnableRemember);
         EXPECT_EQ(ctx.home.PickedDriveType, -1);
     }
     // The rule only answers; showing the refusal is its caller's part.

@@ -27,8 +27,8 @@ class SettingsFileTest : public SettingsFixture {
         EXPECT_EQ(state.RememberedFolder, "");
     }
 
-    StartupRegistration registration{ctx, autostart, messages};
-    SettingsFile settingsFile{ctx, fileSystem, registration};
+    StartupRegistration registration{ctx.app, ctx.location, ctx.options, autostart, messages};
+    SettingsFile settingsFile{ctx.location, ctx.files, ctx.options, ctx.settingsFile, fileSystem, registration};
 };
 
 // Eleven lines as the launcher writes them, with a folder that holds a quote and a comma.

@@ -55,7 +55,7 @@ class SettingsFixture : public testing::Test {
     FakeSettingsStore store;
     FakeManagement management;
     RecordingMessageUi ui;
-    Messages messages{ctx, store, shell, ui};
+    Messages messages{ctx.app, ctx.user, ctx.siblings, ctx.options, ctx.window, store, shell, ui};
 
   private:
     void Place(const std::string& programFolder, bool removable) {

@@ -7,7 +7,7 @@ namespace {
 
 class StartupRegistrationTest : public SettingsFixture {
   protected:
-    StartupRegistration registration{ctx, autostart, messages};
+    StartupRegistration registration{ctx.app, ctx.location, ctx.options, autostart, messages};
 };
 
 TEST_F(StartupRegistrationTest, TurningOnWhenTheExecutableIsRegisteredWritesNothing) {

@@ -26,7 +26,7 @@ class StartupSettingsTest : public SettingsFixture {
         EXPECT_EQ(ctx.user.UserPicFolder, "");
     }
 
-    StartupSettings startupSettings{ctx, fileSystem, store, messages};
+    StartupSettings startupSettings{ctx.app, ctx.location, ctx.files, ctx.user, fileSystem, store, messages};
 };
 
 const char kMediaSettings[] = "/media/ann/STICK/Orbilo/MediaSet.Korrin";
@@ -36,7 +36,7 @@ TEST_F(StartupSettingsTest, FixedDiskTakesNameAndPictureFromTheStore) {
     fileSystem.AddFile("/home/ann/Pictures/me.png", "PNG");
     StoreUser("Ann", "/home/ann/Pictures/me.png", "At the lake");
     EXPECT_FALSE(startupSettings.OnRestSettingsRead());
-    EXPECT_FALSE(ctx.FirstStart);
+    EXPECT_FALSE(ctx.user.FirstStart);
     EXPECT_EQ(ctx.user.NickName, "Ann");
     EXPECT_EQ(ctx.user.UserPic, "/home/ann/Pictures/me.png");
     EXPECT_EQ(ctx.user.PicCaption, "At the lake");
@@ -49,7 +49,7 @@ TEST_F(StartupSettingsTest, FixedDiskTakesNameAndPictureFromTheStore) {
 TEST_F(StartupSettingsTest, FixedDiskFirstStartIsANameNeverStored) {
     fileSystem.AddFolder("/home/ann/apps/Orbilo");
     EXPECT_TRUE(startupSettings.OnRestSettingsRead());
-    EXPECT_TRUE(ctx.FirstStart);
+    EXPECT_TRUE(ctx.user.FirstStart);
     // The data folder was there already.
     EXPECT_TRUE(fileSystem.CreatedFolders().empty());
 }
@@ -63,7 +63,7 @@ TEST_F(StartupSettingsTest, APictureThatIsGoneGivesNoPictureAndNoCaption) {
 
 TEST_F(StartupSettingsTest, AStoreThatFailsIsReportedAndLeavesNoName) {
     store.FailOn("GetSetting");
-    PerUserSettings perUser(ctx, store, fileSystem, messages);
+    PerUserSettings perUser(ctx.user, store, fileSystem, messages);
     ctx.user.NickName = "stale";
     EXPECT_EQ(perUser.ProgSettingGet(), "");
     EXPECT_TRUE(OnlyBugReport("ProgSettingGet"));
@@ -77,7 +77,7 @@ TEST_F(StartupSettingsTest, AStickSetUpForAnnGreetsAnnWhereTheStoreSaysBob) {
     fileSystem.AddFile("/home/ann/Pictures/me.png", "PNG");
     StoreUser("Ann", "/home/ann/Pictures/me.png", "At the lake");
     EXPECT_FALSE(startupSettings.OnMoveSettingsRead());
-    EXPECT_TRUE(ctx.FirstStart);
+    EXPECT_TRUE(ctx.user.FirstStart);
     EXPECT_EQ(fileSystem.Content(kMediaSettings), "\"Important - Do Not Edit.\"\r\n\"Nick Name - Ann\"\r\n");
     EXPECT_EQ(fileSystem.Content("/media/ann/STICK/Korrin/me.png"), "PNG");
     EXPECT_EQ(fileSystem.Content(kPictureRecord), "\"At the lake\"\r\n\"me.png\"\r\n");
@@ -92,10 +92,12 @@ TEST_F(StartupSettingsTest, AStickSetUpForAnnGreetsAnnWhereTheStoreSaysBob) {
     elsewhere.files = ctx.files;
     FakeSettingsStore bobsStore;
     bobsStore.values[{"RavuVod", "NidraBhanga", "NickName"}] = "Bob";
-    Messages bobsMessages(elsewhere, bobsStore, shell, ui);
-    StartupSettings onBobsComputer(elsewhere, fileSystem, bobsStore, bobsMessages);
+    Messages bobsMessages(elsewhere.app, elsewhere.user, elsewhere.siblings, elsewhere.options, elsewhere.window,
+                          bobsStore, shell, ui);
+    StartupSettings onBobsComputer(elsewhere.app, elsewhere.location, elsewhere.files, elsewhere.user, fileSystem,
+                                   bobsStore, bobsMessages);
     EXPECT_FALSE(onBobsComputer.OnMoveSettingsRead());
-    EXPECT_FALSE(elsewhere.FirstStart);
+    EXPECT_FALSE(elsewhere.user.FirstStart);
     EXPECT_EQ(elsewhere.user.NickName, "Ann");
     EXPECT_EQ(elsewhere.user.UserPic, "/media/ann/STICK/Korrin/me.png");
     EXPECT_EQ(elsewhere.user.PicCaption, "At the lake");
@@ -109,7 +111,7 @@ TEST_F(StartupSettingsTest, ANameWithQuotesAndCommasTravelsWhole) {
     StoreUser("Ann \"Jo\", the 2nd");
     EXPECT_FALSE(startupSettings.OnMoveSettingsRead());
     ctx.user = UserSettings{};
-    MediaSettings media(ctx, fileSystem, messages);
+    MediaSettings media(ctx.location, ctx.files, ctx.user, fileSystem, messages);
     media.MediaSettingGet();
     EXPECT_EQ(ctx.user.NickName, "Ann \"Jo\", the 2nd");
 }
@@ -142,7 +144,7 @@ TEST_F(StartupSettingsTest, ADamagedMediaSettingsFileGivesNoNameAndStaysAsItIs) 
         fileSystem.AddFile(kMediaSettings, c.content);
         ctx.user.NickName = "stale";
         EXPECT_FALSE(startupSettings.OnMoveSettingsRead());
-        EXPECT_FALSE(ctx.FirstStart);
+        EXPECT_FALSE(ctx.user.FirstStart);
         EXPECT_EQ(ctx.user.NickName, "");
         EXPECT_EQ(fileSystem.Content(kMediaSettings), c.content);
     }
