@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Context.h"
 #include "format/MakerInfo.h"
 #include "format/TextCase.h"
 #include "interpreter/Autocompletion.h"
@@ -28,7 +29,7 @@ class AutocompletionTest : public ::testing::Test {
     }
 
     Context ctx;
-    Autocompletion completion{ctx};
+    Autocompletion completion{ctx.launchList, ctx.siblings, ctx.interpreter};
 };
 
 TEST_F(AutocompletionTest, CompletesTheFirstNameInOrderAndSelectsTheAddedPart) {

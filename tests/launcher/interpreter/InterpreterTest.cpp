@@ -8,6 +8,7 @@
 #include "FakeSettingsStore.h"
 #include "FakeShell.h"
 #include "RecordingMessageUi.h"
+#include "core/Context.h"
 #include "format/MakerInfo.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/LaunchActions.h"
@@ -27,9 +28,9 @@ class StateBox : public InstructionBox {
 
 class RecordingStrip : public StripCommands {
   public:
-    void ClickMenu(int index) override { clicks.push_back(index); }
+    void ClickMenu(Box box) override { clicks.push_back(box); }
     void ClickMinimize() override { ++minimised; }
-    std::vector<int> clicks;
+    std::vector<Box> clicks;
     int minimised = 0;
 };
 
@@ -52,7 +53,6 @@ class InterpreterTest : public testing::Test {
         ctx.siblings.SiblingLast = 0;
         shell.specialFolders["SendTo"] = "/home/ann/SendTo";
         shell.specialFolders["MyDocuments"] = "/home/ann/Documents";
-        interpreter.SetSiblingRunner(&siblings);
     }
 
     void Press(InstructionKey::Kind kind, const std::string& text = {}) {
@@ -79,9 +79,10 @@ class InterpreterTest : public testing::Test {
     StateBox box;
     RecordingStrip strip;
     RecordingSiblings siblings;
-    Messages messages{ctx, store, shell, ui};
-    LaunchActions actions{ctx, shell, box};
-    Interpreter interpreter{ctx, shell, messages, box, actions, strip};
+    Messages messages{ctx.app, ctx.user, ctx.siblings, ctx.options, ctx.window, store, shell, ui};
+    LaunchActions actions{ctx.app, shell, box};
+    Interpreter interpreter{ctx.app, ctx.launchList, ctx.window, ctx.interpreter, shell, messages,
+                            box,     actions,        strip,      siblings};
 };
 
 enum class After { Cleared, Kept };
@@ -254,9 +255,9 @@ TEST_F(InterpreterTest, EscClosesTheOpenBoxAndEmptiesTheTextOrElseMinimises) {
     EXPECT_EQ(strip.minimised, 1);
     EXPECT_EQ(box.text, "p-ed");
 
-    ctx.window.OpenMenuIndex = 2;
+    ctx.window.OpenMenuIndex = Box::OpenFromList;
     Press(InstructionKey::Kind::Escape);
-    EXPECT_EQ(strip.clicks, std::vector<int>{2});
+    EXPECT_EQ(strip.clicks, std::vector<Box>{Box::OpenFromList});
     EXPECT_EQ(box.text, "");
     EXPECT_EQ(strip.minimised, 1);
 }

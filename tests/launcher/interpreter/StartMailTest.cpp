@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeShell.h"
-#include "interpreter/LaunchActions.h"
+#include "messages/MailLink.h"
 #include "services/ServiceError.h"
 
 namespace orbilo {
@@ -33,9 +33,9 @@ TEST(StartMailTest, LinkIsBuiltFromAddressSubjectAndBody) {
 
 TEST(StartMailTest, OpensTheLinkAndReportsAShellThatCannot) {
     test::FakeShell shell;
-    EXPECT_EQ(StartMail(shell, "ann@example.org", "Hi", "x"), "");
+    EXPECT_EQ(StartMail(shell, "ann@example.org", "Hi", "x"), std::nullopt);
     shell.FailOn("OpenLink");
-    EXPECT_EQ(StartMail(shell, "bob@example.org", "", ""), "MessageProgramStartError");
+    EXPECT_EQ(StartMail(shell, "bob@example.org", "", ""), MessageId::MessageProgramStartError);
     EXPECT_EQ(shell.openedLinks, (std::vector<std::string>{"mailto:ann@example.org?subject=Hi&body=x",
                                                            "mailto:bob@example.org"}));
 }
@@ -47,7 +47,7 @@ class ThrowingShell : public test::FakeShell {
 
 TEST(StartMailTest, AShellThatThrowsCountsAsFailure) {
     ThrowingShell shell;
-    EXPECT_EQ(StartMail(shell, "ann@example.org", "", ""), "MessageProgramStartError");
+    EXPECT_EQ(StartMail(shell, "ann@example.org", "", ""), MessageId::MessageProgramStartError);
 }
 
 }  // namespace

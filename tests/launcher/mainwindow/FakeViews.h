@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/StripLayout.h"
+#include "core/Texts.h"
 #include "dialogs/BrowseView.h"
 #include "dialogs/ChooseView.h"
-#include "core/StripLayout.h"
 #include "mainwindow/StripView.h"
 
 namespace orbilo::test {
@@ -18,7 +19,7 @@ enum class Focus { None, TextMain, WebName };
 class FakeStrip : public StripView {
   public:
     FakeStrip() {
-        for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = kMenuGlyphs[i];
+        for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = texts::kMenuGlyphs[i];
     }
 
     ScreenMetrics Screen() const override { return screen; }

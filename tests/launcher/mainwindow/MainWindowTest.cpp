@@ -7,6 +7,7 @@
 #include "FakeShell.h"
 #include "FakeViews.h"
 #include "RecordingMessageUi.h"
+#include "core/Context.h"
 #include "launchlist/ListRules.h"
 #include "mainwindow/MainWindow.h"
 #include "messages/Messages.h"
@@ -24,10 +25,10 @@ class MainWindowTest : public testing::Test {
         ctx.app.IdleText = "Orbilo";
         ctx.user.NickName = "Ann";
         ctx.siblings.SiblingLast = 0;
-        messages.SetFloating(&window);
+        messages.AttachFloating(&window);
     }
 
-    void StartWith(int alwaysOnTop, int showAddUrl = 0) {
+    void StartWith(bool alwaysOnTop, bool showAddUrl = false) {
         ctx.options.AlwaysOnTop = alwaysOnTop;
         ctx.options.ShowAddUrlBoxAtStart = showAddUrl;
         window.Start();
@@ -54,25 +55,27 @@ class MainWindowTest : public testing::Test {
     FakeSettingsStore store;
     FakeShell shell;
     RecordingMessageUi ui;
-    Messages messages{ctx, store, shell, ui};
-    ListRules rules{ctx, fileSystem};
+    Messages messages{ctx.app, ctx.user, ctx.siblings, ctx.options, ctx.window, store, shell, ui};
+    ListRules rules{ctx.siblings, ctx.launchList, fileSystem};
     FakeStrip strip;
     FakeBrowse browse;
     FakeChoose choose;
-    MainWindow window{ctx, rules, messages, strip, browse, choose};
+    MainWindow window{ctx.app,        ctx.location, ctx.user,        ctx.options, ctx.settingsFile,
+                      ctx.launchList, ctx.siblings, ctx.interpreter, ctx.window,  rules,
+                      messages,       strip,        browse,          choose};
 };
 
 TEST_F(MainWindowTest, StartValuesFollowTheOptionsAndTheSavedPlace) {
     const struct {
         const char* name;
-        int alwaysOnTop;
-        int showAddUrl;
+        bool alwaysOnTop;
+        bool showAddUrl;
         int siblingLast;
         int width;
     } cases[] = {
-        {"plain", 0, 0, -1, kNarrow},
-        {"floating with the Add URL box", 1, 1, 0, kWide},
-        {"floating without the box, three siblings", 1, 0, 2, kNarrow},
+        {"plain", false, false, -1, kNarrow},
+        {"floating with the Add URL box", true, true, 0, kWide},
+        {"floating without the box, three siblings", true, false, 2, kNarrow},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,31 +90,31 @@ TEST_F(MainWindowTest, StartValuesFollowTheOptionsAndTheSavedPlace) {
         EXPECT_EQ(ctx.window.WideWidth, kWide);
         EXPECT_EQ(ctx.window.StripHeight, 285);
         EXPECT_EQ(strip.position, (TwipsPoint{300, 150}));
-        EXPECT_EQ(strip.frameWebShown, c.showAddUrl == 1);
-        EXPECT_EQ(strip.webPictureForShownBox, c.showAddUrl == 1);
-        EXPECT_EQ(ctx.window.AddUrlBoxShown, c.showAddUrl == 1);
+        EXPECT_EQ(strip.frameWebShown, c.showAddUrl);
+        EXPECT_EQ(strip.webPictureForShownBox, c.showAddUrl);
+        EXPECT_EQ(ctx.window.AddUrlBoxShown, c.showAddUrl);
         EXPECT_EQ(strip.runButtonShown, c.siblingLast != -1);
-        EXPECT_EQ(strip.timerOnTop, c.alwaysOnTop == 1);
-        EXPECT_EQ(ctx.window.TimerOnTopEnabled, c.alwaysOnTop == 1);
+        EXPECT_EQ(strip.timerOnTop, c.alwaysOnTop);
+        EXPECT_EQ(ctx.window.TimerOnTopEnabled, c.alwaysOnTop);
         EXPECT_FALSE(strip.timerWatchOnTop);
         EXPECT_EQ(strip.text, "Orbilo");
         EXPECT_TRUE(strip.textSelected);
         EXPECT_FALSE(strip.webNameEnabled);
         EXPECT_FALSE(strip.addWebEnabled);
-        EXPECT_EQ(ctx.window.OpenMenuIndex, -1);
+        EXPECT_EQ(ctx.window.OpenMenuIndex, Box::None);
     }
 }
 
 TEST_F(MainWindowTest, SavedPlaceOffTheScreenStartsInsideTheMargins) {
     ctx.settingsFile.Left = 30000;
     ctx.settingsFile.Top = -200;
-    StartWith(0);
+    StartWith(false);
     EXPECT_EQ(strip.position, (TwipsPoint{15360 - kNarrow - 480, 0}));
 }
 
 TEST_F(MainWindowTest, AddUrlButtonWidensTheStripAndKeepsItOffTheRightEdge) {
     ctx.settingsFile.Left = 15360 - 1000;
-    StartWith(1);
+    StartWith(true);
     strip.text = "p-ed";
     strip.addedInfoShown = true;
     strip.webUrl = "http://old";
@@ -146,64 +149,64 @@ TEST_F(MainWindowTest, AddUrlButtonWidensTheStripAndKeepsItOffTheRightEdge) {
 }
 
 TEST_F(MainWindowTest, BoxButtonOpensClosesAndSwitchesBoxesInOneClick) {
-    StartWith(1);
-    window.CommandMenuClick(5);
-    EXPECT_EQ(ctx.window.OpenMenuIndex, 5);
+    StartWith(true);
+    window.CommandMenuClick(Box::Help);
+    EXPECT_EQ(ctx.window.OpenMenuIndex, Box::Help);
     EXPECT_EQ(strip.captions, (std::array<std::string, 7>{"+", ">", "L", "!", "P", "||", "C"}));
     EXPECT_TRUE(choose.visible);
     EXPECT_EQ(choose.layout.title, "Help");
     EXPECT_FALSE(browse.visible);
     EXPECT_EQ(strip.focus, Focus::TextMain);
 
-    window.CommandMenuClick(5);
-    EXPECT_EQ(ctx.window.OpenMenuIndex, -1);
+    window.CommandMenuClick(Box::Help);
+    EXPECT_EQ(ctx.window.OpenMenuIndex, Box::None);
     EXPECT_EQ(strip.captions, (std::array<std::string, 7>{"+", ">", "L", "!", "P", "?", "C"}));
     EXPECT_FALSE(choose.visible);
 
-    window.CommandMenuClick(6);
-    window.CommandMenuClick(5);
-    EXPECT_EQ(ctx.window.OpenMenuIndex, 5);
+    window.CommandMenuClick(Box::CodeList);
+    window.CommandMenuClick(Box::Help);
+    EXPECT_EQ(ctx.window.OpenMenuIndex, Box::Help);
     EXPECT_EQ(strip.captions[6], "C");
     EXPECT_EQ(strip.captions[5], "||");
     EXPECT_EQ(choose.layout.title, "Help");
 
-    window.CommandMenuClick(0);
+    window.CommandMenuClick(Box::AddToList);
     EXPECT_FALSE(choose.visible);
     EXPECT_TRUE(browse.visible);
     EXPECT_EQ(browse.layout.title, "Add To List");
-    window.CommandMenuClick(1);
+    window.CommandMenuClick(Box::Open);
     EXPECT_TRUE(browse.visible);
     EXPECT_EQ(browse.layout.title, "Open");
     EXPECT_EQ(strip.captions[0], "+");
     EXPECT_EQ(strip.captions[1], "||");
-    window.CommandMenuClick(1);
+    window.CommandMenuClick(Box::Open);
     EXPECT_FALSE(browse.visible);
     EXPECT_GE(browse.clearings, 1);
 }
 
 TEST_F(MainWindowTest, OpeningABoxSuspendsFloatingAndClosingItResumesItByTheOption) {
-    StartWith(1);
-    window.CommandMenuClick(4);
+    StartWith(true);
+    window.CommandMenuClick(Box::Preferences);
     EXPECT_FALSE(strip.timerOnTop);
     EXPECT_EQ(strip.notTopmostCalls, 1);
-    window.CommandMenuClick(6);  // switching keeps it suspended
+    window.CommandMenuClick(Box::CodeList);  // switching keeps it suspended
     EXPECT_FALSE(strip.timerOnTop);
-    window.CommandMenuClick(6);
+    window.CommandMenuClick(Box::CodeList);
     EXPECT_TRUE(strip.timerOnTop);
 
-    ctx.options.AlwaysOnTop = 0;
-    window.CommandMenuClick(4);
-    window.CommandMenuClick(4);
+    ctx.options.AlwaysOnTop = false;
+    window.CommandMenuClick(Box::Preferences);
+    window.CommandMenuClick(Box::Preferences);
     EXPECT_FALSE(strip.timerOnTop);
 }
 
 TEST_F(MainWindowTest, EmptyLaunchListRefusesTheOpenFromListBox) {
-    StartWith(1);
+    StartWith(true);
     strip.text = "typed";
-    window.CommandMenuClick(2);
+    window.CommandMenuClick(Box::OpenFromList);
     ASSERT_EQ(ui.views.size(), 1u);
     EXPECT_EQ(ui.views[0].text.rfind("Launch List is empty.", 0), 0u);
-    EXPECT_EQ(ctx.window.OpenMenuIndex, -1);
+    EXPECT_EQ(ctx.window.OpenMenuIndex, Box::None);
     EXPECT_FALSE(choose.visible);
     EXPECT_EQ(choose.openings, 0);
     EXPECT_EQ(strip.captions[2], "L");
@@ -215,63 +218,63 @@ TEST_F(MainWindowTest, EmptyLaunchListRefusesTheOpenFromListBox) {
 TEST_F(MainWindowTest, OpeningStatesOfTheListFormsBoxes) {
     ctx.user.UserPic = "/home/ann/me.png";
     ctx.location.RemovableMode = true;
-    ctx.options.StartWithWindows = 1;
-    ctx.options.ShowAddUrlBoxAtStart = 1;
-    StartWith(0, 1);
+    ctx.options.StartWithWindows = true;
+    ctx.options.ShowAddUrlBoxAtStart = true;
+    StartWith(false, true);
     AddWebSite("wiki", "https://en.wikipedia.org");
     ctx.interpreter.PickedSibling = 0;
 
-    window.CommandMenuClick(2);
+    window.CommandMenuClick(Box::OpenFromList);
     EXPECT_EQ(choose.listPreparations, 1);
     EXPECT_EQ(choose.layout.groupVisible, (std::array<bool, 4>{false, false, false, true}));
     EXPECT_EQ(choose.layout.groupTop[3], 240);
 
-    window.CommandMenuClick(3);
+    window.CommandMenuClick(Box::Run);
     EXPECT_EQ(ctx.interpreter.PickedSibling, -1);
     EXPECT_TRUE(choose.layout.userVisible);
 
-    window.CommandMenuClick(4);
+    window.CommandMenuClick(Box::Preferences);
     EXPECT_EQ(choose.options, (std::array<bool, 4>{true, false, true, false}));
 
     // The Help picture alternates, picture 1 first.
-    window.CommandMenuClick(5);
-    window.CommandMenuClick(5);
-    window.CommandMenuClick(5);
+    window.CommandMenuClick(Box::Help);
+    window.CommandMenuClick(Box::Help);
+    window.CommandMenuClick(Box::Help);
     EXPECT_EQ(choose.helpPictures, (std::vector<int>{1, 0}));
 }
 
 TEST_F(MainWindowTest, ListFormNearTheBottomGoesToTheTopAndTheStripBelowIt) {
     ctx.settingsFile.Left = 900;
     ctx.settingsFile.Top = 10635;
-    StartWith(1);
+    StartWith(true);
     AddWebSite("wiki", "https://en.wikipedia.org");
-    window.CommandMenuClick(2);
+    window.CommandMenuClick(Box::OpenFromList);
     EXPECT_EQ(choose.layout.top, 0);
     EXPECT_EQ(choose.layout.left, 900);
     EXPECT_EQ(strip.position, (TwipsPoint{900, choose.layout.height + 120}));
 
     // The Add To List form then fits below the strip.
-    window.CommandMenuClick(0);
+    window.CommandMenuClick(Box::AddToList);
     EXPECT_EQ(browse.layout.top, strip.position.top + 285 + 120);
 }
 
 TEST_F(MainWindowTest, FunctionKeysActAsTheirButtons) {
     ctx.siblings.SiblingLast = -1;
-    StartWith(1);
+    StartWith(true);
     window.FunctionKey(5);  // no sibling: nothing
-    EXPECT_EQ(ctx.window.OpenMenuIndex, -1);
+    EXPECT_EQ(ctx.window.OpenMenuIndex, Box::None);
     EXPECT_EQ(choose.openings, 0);
     window.FunctionKey(11);
     EXPECT_EQ(strip.text, "Orbilo");
 
     window.FunctionKey(8);
-    EXPECT_EQ(ctx.window.OpenMenuIndex, 6);
+    EXPECT_EQ(ctx.window.OpenMenuIndex, Box::CodeList);
     strip.text = "p-notes";
     strip.focus = Focus::None;
     window.FunctionKey(12);  // empties the box; the Code List stays open
     EXPECT_EQ(strip.text, "");
     EXPECT_EQ(strip.focus, Focus::TextMain);
-    EXPECT_EQ(ctx.window.OpenMenuIndex, 6);
+    EXPECT_EQ(ctx.window.OpenMenuIndex, Box::CodeList);
     EXPECT_TRUE(choose.visible);
 
     window.FunctionKey(1);
@@ -281,25 +284,25 @@ TEST_F(MainWindowTest, FunctionKeysActAsTheirButtons) {
 }
 
 TEST_F(MainWindowTest, BoxClosingItselfResetsTheButtonsAndResumesFloatingWhenAsked) {
-    StartWith(1);
-    window.CommandMenuClick(6);
+    StartWith(true);
+    window.CommandMenuClick(Box::CodeList);
     strip.text = "x";
     window.CloseBox(true);
-    EXPECT_EQ(ctx.window.OpenMenuIndex, -1);
+    EXPECT_EQ(ctx.window.OpenMenuIndex, Box::None);
     EXPECT_FALSE(choose.visible);
     EXPECT_EQ(strip.captions[6], "C");
     EXPECT_EQ(strip.text, "");
     EXPECT_TRUE(strip.timerOnTop);
 
     // Running a sibling closes the Run box without bringing floating back.
-    window.CommandMenuClick(3);
+    window.CommandMenuClick(Box::Run);
     window.CloseBox(false);
-    EXPECT_EQ(ctx.window.OpenMenuIndex, -1);
+    EXPECT_EQ(ctx.window.OpenMenuIndex, Box::None);
     EXPECT_FALSE(strip.timerOnTop);
 }
 
 TEST_F(MainWindowTest, IdleInstructionBoxIsRefilledOnThe61stTickWhileFloating) {
-    StartWith(1);
+    StartWith(true);
     strip.text = "";
     for (int tick = 1; tick <= 60; ++tick) window.TimerOnTopTick();
     EXPECT_EQ(strip.text, "");
@@ -322,7 +325,7 @@ TEST_F(MainWindowTest, IdleInstructionBoxIsRefilledOnThe61stTickWhileFloating) {
 }
 
 TEST_F(MainWindowTest, NoRefillWithoutFloating) {
-    StartWith(0);
+    StartWith(false);
     EXPECT_FALSE(strip.timerOnTop);
     strip.text = "";
     for (int tick = 0; tick < 200; ++tick) window.TimerOnTopTick();
@@ -330,17 +333,17 @@ TEST_F(MainWindowTest, NoRefillWithoutFloating) {
     EXPECT_EQ(strip.topmostCalls, 0);
 
     // Nor while a box is open.
-    ctx.options.AlwaysOnTop = 1;
-    window.CommandMenuClick(5);
+    ctx.options.AlwaysOnTop = true;
+    window.CommandMenuClick(Box::Help);
     for (int tick = 0; tick < 200; ++tick) window.TimerOnTopTick();
     EXPECT_EQ(strip.text, "");
 }
 
 TEST_F(MainWindowTest, MinimizeClosesTheOpenBoxAndTheRestoreBringsFloatingBack) {
-    StartWith(1);
-    window.CommandMenuClick(5);
+    StartWith(true);
+    window.CommandMenuClick(Box::Help);
     window.CommandMinClick();
-    EXPECT_EQ(ctx.window.OpenMenuIndex, -1);
+    EXPECT_EQ(ctx.window.OpenMenuIndex, Box::None);
     EXPECT_FALSE(choose.visible);
     EXPECT_EQ(strip.captions[5], "?");
     EXPECT_TRUE(strip.minimized);
@@ -361,7 +364,7 @@ TEST_F(MainWindowTest, MinimizeClosesTheOpenBoxAndTheRestoreBringsFloatingBack) 
 }
 
 TEST_F(MainWindowTest, MinimizeWithoutFloatingOnlyMinimises) {
-    StartWith(0);
+    StartWith(false);
     window.CommandMinClick();
     EXPECT_TRUE(strip.minimized);
     EXPECT_FALSE(strip.timerWatchOnTop);
@@ -371,24 +374,22 @@ TEST_F(MainWindowTest, MinimizeWithoutFloatingOnlyMinimises) {
 }
 
 TEST_F(MainWindowTest, MessageSuspendsFloatingAndResumesItOnlyWithoutAnOpenBox) {
-    StartWith(1);
+    StartWith(true);
     bool floatingDuringMessage = true;
     ui.onShow = [&](const MessageView&) { floatingDuringMessage = strip.timerOnTop || strip.topmost; };
-    ctx.message.MessageID = "MessageEmptyList";
-    messages.ShowListMessage();
+    messages.Show(MessageId::MessageEmptyList);
     EXPECT_FALSE(floatingDuringMessage);
     EXPECT_TRUE(strip.timerOnTop);
 
     AddWebSite("wiki", "https://en.wikipedia.org");
-    window.CommandMenuClick(2);
-    ctx.message.MessageID = "MessageEmptyList";
-    messages.ShowListMessage();
+    window.CommandMenuClick(Box::OpenFromList);
+    messages.Show(MessageId::MessageEmptyList);
     EXPECT_FALSE(strip.timerOnTop);
-    EXPECT_EQ(ctx.window.OpenMenuIndex, 2);
+    EXPECT_EQ(ctx.window.OpenMenuIndex, Box::OpenFromList);
 }
 
 TEST_F(MainWindowTest, OnlyExactlyTheLeftButtonDragsAndEveryMoveKeepsTheStripOnScreen) {
-    StartWith(0);
+    StartWith(false);
     const struct {
         const char* name;
         unsigned buttons;
@@ -422,7 +423,7 @@ TEST_F(MainWindowTest, OnlyExactlyTheLeftButtonDragsAndEveryMoveKeepsTheStripOnS
 }
 
 TEST_F(MainWindowTest, UrlBoxEnablesTheNameBoxAndTheAddButton) {
-    StartWith(0, 1);
+    StartWith(false, true);
     TypeUrl("h");
     EXPECT_TRUE(strip.webNameEnabled);
     EXPECT_FALSE(strip.addWebEnabled);
@@ -449,7 +450,7 @@ TEST_F(MainWindowTest, UrlBoxEnablesTheNameBoxAndTheAddButton) {
 }
 
 TEST_F(MainWindowTest, AddingASiteEmptiesTheBoxesAndShowsTheConfirmation) {
-    StartWith(0, 1);
+    StartWith(false, true);
     TypeUrl("https://Example.org/a b");
     TypeName(" My Site ");
     strip.text = "w=";
@@ -471,7 +472,7 @@ TEST_F(MainWindowTest, AddingASiteEmptiesTheBoxesAndShowsTheConfirmation) {
 }
 
 TEST_F(MainWindowTest, AddChecksTheUrlExactlyAndTheNameIgnoringCase) {
-    StartWith(0, 1);
+    StartWith(false, true);
     AddWebSite("Wiki", "https://en.wikipedia.org");
 
     // A URL differing only in case is a new site.

@@ -10,18 +10,25 @@ struct KeyCase {
     int functionKey;
     int siblingLast;
     StripAction action;
-    int box;
+    Box box;
 };
 
 TEST(StripKeysTest, FunctionKeysMapToTheStripsCommands) {
     const KeyCase cases[] = {
-        {1, -1, StripAction::ToggleAddUrl, -1}, {2, -1, StripAction::ToggleBox, 0},
-        {3, -1, StripAction::ToggleBox, 1},     {4, -1, StripAction::ToggleBox, 2},
-        {5, -1, StripAction::None, -1},         {5, 0, StripAction::ToggleBox, 3},
-        {6, -1, StripAction::ToggleBox, 4},     {7, -1, StripAction::ToggleBox, 5},
-        {8, -1, StripAction::ToggleBox, 6},     {9, -1, StripAction::Minimize, -1},
-        {10, -1, StripAction::Exit, -1},        {11, 2, StripAction::None, -1},
-        {12, -1, StripAction::ClearText, -1},   {13, -1, StripAction::None, -1},
+        {1, -1, StripAction::ToggleAddUrl, Box::None},
+        {2, -1, StripAction::ToggleBox, Box::AddToList},
+        {3, -1, StripAction::ToggleBox, Box::Open},
+        {4, -1, StripAction::ToggleBox, Box::OpenFromList},
+        {5, -1, StripAction::None, Box::None},
+        {5, 0, StripAction::ToggleBox, Box::Run},
+        {6, -1, StripAction::ToggleBox, Box::Preferences},
+        {7, -1, StripAction::ToggleBox, Box::Help},
+        {8, -1, StripAction::ToggleBox, Box::CodeList},
+        {9, -1, StripAction::Minimize, Box::None},
+        {10, -1, StripAction::Exit, Box::None},
+        {11, 2, StripAction::None, Box::None},
+        {12, -1, StripAction::ClearText, Box::None},
+        {13, -1, StripAction::None, Box::None},
     };
     for (const KeyCase& c : cases) {
         const StripKey key = FunctionKeyAction(c.functionKey, c.siblingLast);

@@ -82,18 +82,18 @@ TEST(WindowGeometryTest, AddUrlToggleKeeps480TwipsBeforeTheRightEdge) {
 TEST(WindowGeometryTest, AddToListFormGoesAboveTheStripWhenItFitsElseBelow) {
     const struct {
         const char* name;
-        int box;
+        Box box;
         int stripTop;
         int top;
     } cases[] = {
         // Add To List: cancel row at 6360, so the form is 6360 + 480 + 120 = 6960 high.
-        {"strip at the top: below", 0, 0, 0 + kStripHeight + 120},
-        {"strip at the bottom: above", 0, 10635, 10635 - 6960 - 120},
-        {"height + 120 equal to the strip's top: below", 0, 7080, 7080 + kStripHeight + 120},
-        {"one twip more room: above", 0, 7081, 1},
+        {"strip at the top: below", Box::AddToList, 0, 0 + kStripHeight + 120},
+        {"strip at the bottom: above", Box::AddToList, 10635, 10635 - 6960 - 120},
+        {"height + 120 equal to the strip's top: below", Box::AddToList, 7080, 7080 + kStripHeight + 120},
+        {"one twip more room: above", Box::AddToList, 7081, 1},
         // Open: cancel row at 4200, 4800 high.
-        {"Open fits above sooner", 1, 5000, 5000 - 4800 - 120},
-        {"Open at the top: below", 1, 4920, 4920 + kStripHeight + 120},
+        {"Open fits above sooner", Box::Open, 5000, 5000 - 4800 - 120},
+        {"Open at the top: below", Box::Open, 4920, 4920 + kStripHeight + 120},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,7 +104,7 @@ TEST(WindowGeometryTest, AddToListFormGoesAboveTheStripWhenItFitsElseBelow) {
 }
 
 TEST(WindowGeometryTest, AddToListFormFramesFollowTheBox) {
-    const BrowseLayout add = PlaceBrowse(0, {0, 0}, kStripHeight);
+    const BrowseLayout add = PlaceBrowse(Box::AddToList, {0, 0}, kStripHeight);
     EXPECT_EQ(add.title, "Add To List");
     EXPECT_EQ(add.backCaption, "Add To List :");
     EXPECT_TRUE(add.addFramesVisible);
@@ -113,7 +113,7 @@ TEST(WindowGeometryTest, AddToListFormFramesFollowTheBox) {
     EXPECT_EQ(add.height, 6960);
     EXPECT_EQ(add.option, 0);
 
-    const BrowseLayout open = PlaceBrowse(1, {0, 0}, kStripHeight);
+    const BrowseLayout open = PlaceBrowse(Box::Open, {0, 0}, kStripHeight);
     EXPECT_EQ(open.title, "Open");
     EXPECT_EQ(open.backCaption, "Open :");
     EXPECT_FALSE(open.addFramesVisible);
@@ -123,7 +123,7 @@ TEST(WindowGeometryTest, AddToListFormFramesFollowTheBox) {
     EXPECT_EQ(open.option, 1);
 }
 
-ChooseRequest Request(int box, std::array<bool, 4> filled = {true, false, false, false}, bool picture = false,
+ChooseRequest Request(Box box, std::array<bool, 4> filled = {true, false, false, false}, bool picture = false,
                       int siblingLast = 0) {
     ChooseRequest request;
     request.box = box;
@@ -151,7 +151,7 @@ TEST(WindowGeometryTest, OpenFromListStacksOnlyTheFilledGroupsFrom240) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ChooseLayout layout = PlaceChoose(Request(2, c.filled)).layout;
+        const ChooseLayout layout = PlaceChoose(Request(Box::OpenFromList, c.filled)).layout;
         for (std::size_t g = 0; g < 4; ++g) {
             EXPECT_EQ(layout.groupVisible[g], c.tops[g] != -1) << g;
             if (c.tops[g] != -1) {
@@ -169,7 +169,7 @@ TEST(WindowGeometryTest, OpenFromListStacksOnlyTheFilledGroupsFrom240) {
 TEST(WindowGeometryTest, ListFormHeightsTitlesAndCancelRowPerBox) {
     const struct {
         const char* name;
-        int box;
+        Box box;
         bool picture;
         int siblingLast;
         const char* title;
@@ -180,18 +180,21 @@ TEST(WindowGeometryTest, ListFormHeightsTitlesAndCancelRowPerBox) {
         bool user;
     } cases[] = {
         // Run: FrameRun is SiblingLast * 240 + 615 high; H = that + 360; no cancel row.
-        {"Run, one sibling", 3, false, 0, "Korrin's Program", 975, false, "", 975, false},
-        {"Run, three siblings", 3, false, 2, "Korrin's Programs", 1455, false, "", 1455, false},
-        {"Preferences", 4, false, 0, "Options", 2760, false, "", 2760, false},
-        {"Help", 5, false, 0, "Help", 2520 + 600, true, "Hide", 2520, false},
-        {"Code List", 6, false, 0, "Code", 6240 + 600, true, "Hide", 6240, false},
+        {"Run, one sibling", Box::Run, false, 0, "Korrin's Program", 975, false, "", 975, false},
+        {"Run, three siblings", Box::Run, false, 2, "Korrin's Programs", 1455, false, "", 1455, false},
+        {"Preferences", Box::Preferences, false, 0, "Options", 2760, false, "", 2760, false},
+        {"Help", Box::Help, false, 0, "Help", 2520 + 600, true, "Hide", 2520, false},
+        {"Code List", Box::CodeList, false, 0, "Code", 6240 + 600, true, "Hide", 6240, false},
         // With a user picture: FrameUser (1920 high) at H below Run, Preferences and Help; the
         // Help box's Hide moves down by 1440; Code List and Open From List are unchanged.
-        {"Run with a picture", 3, true, 0, "Korrin's Program", 975 + 2040, false, "", 975 + 1440, true},
-        {"Preferences with a picture", 4, true, 0, "Options", 2760 + 2040, false, "", 2760 + 1440, true},
-        {"Help with a picture", 5, true, 0, "Help", 2520 + 2040, true, "Hide", 2520 + 1440, true},
-        {"Code List with a picture", 6, true, 0, "Code", 6240 + 600, true, "Hide", 6240, false},
-        {"Open From List with a picture", 2, true, 0, "List", 1800 + 600, true, "Cancel", 1800, false},
+        {"Run with a picture", Box::Run, true, 0, "Korrin's Program", 975 + 2040, false, "", 975 + 1440,
+         true},
+        {"Preferences with a picture", Box::Preferences, true, 0, "Options", 2760 + 2040, false, "",
+         2760 + 1440, true},
+        {"Help with a picture", Box::Help, true, 0, "Help", 2520 + 2040, true, "Hide", 2520 + 1440, true},
+        {"Code List with a picture", Box::CodeList, true, 0, "Code", 6240 + 600, true, "Hide", 6240, false},
+        {"Open From List with a picture", Box::OpenFromList, true, 0, "List", 1800 + 600, true, "Cancel",
+         1800, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,11 +211,11 @@ TEST(WindowGeometryTest, ListFormHeightsTitlesAndCancelRowPerBox) {
         if (c.user) {
             EXPECT_EQ(layout.userTop, c.cancelTop - 1440);
         }
-        EXPECT_EQ(layout.runVisible, c.box == 3);
-        EXPECT_EQ(layout.optionsVisible, c.box == 4);
-        EXPECT_EQ(layout.helpVisible, c.box == 5);
-        EXPECT_EQ(layout.commandVisible, c.box == 6);
-        EXPECT_EQ(layout.groupVisible[0], c.box == 2);
+        EXPECT_EQ(layout.runVisible, c.box == Box::Run);
+        EXPECT_EQ(layout.optionsVisible, c.box == Box::Preferences);
+        EXPECT_EQ(layout.helpVisible, c.box == Box::Help);
+        EXPECT_EQ(layout.commandVisible, c.box == Box::CodeList);
+        EXPECT_EQ(layout.groupVisible[0], c.box == Box::OpenFromList);
     }
 }
 
@@ -232,7 +235,7 @@ TEST(WindowGeometryTest, ListFormGoesBelowTheStripOrToTheTopWithTheStripBelowIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ChooseRequest request = Request(2);
+        ChooseRequest request = Request(Box::OpenFromList);
         request.strip = {600, c.stripTop};
         const ChoosePlacement placement = PlaceChoose(request);
         EXPECT_EQ(placement.layout.top, c.formTop);

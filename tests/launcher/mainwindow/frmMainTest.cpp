@@ -22,6 +22,7 @@
 #include "FakeSettingsStore.h"
 #include "FakeShell.h"
 #include "RecordingMessageUi.h"
+#include "core/Context.h"
 #include "dialogs/frmBrowse.h"
 #include "dialogs/frmChoose.h"
 #include "interpreter/Autocompletion.h"
@@ -58,7 +59,7 @@ struct ButtonCase {
 
 TEST(frmMainTest, ButtonsStandAtTheirDesignPlacesWithCaptionsAndTooltips) {
     Context ctx = StartedContext();
-    frmMain strip(ctx);
+    frmMain strip(ctx.app);
     const ButtonCase cases[] = {
         {"CommandWeb", -1, 0, "", "Show | Hide Add URL---F1"},
         {"CommandMenu", 0, 136, "+", "Show | Hide Add To List---F2"},
@@ -108,17 +109,24 @@ TEST(frmMainTest, ButtonsStandAtTheirDesignPlacesWithCaptionsAndTooltips) {
     for (const QPixmap& picture : strip.ImageHelpPics) EXPECT_FALSE(picture.isNull());
 }
 
-// The strip, both box forms and the window's rules, wired as the program wires them.
+// Stands in for the suite's actions: these tests run no sibling program.
+class NoSiblings : public SiblingRunner {
+  public:
+    void RunSibling(int) override {}
+};
+
+// The strip, both box forms, the window's rules and the instruction box's logic, wired as the
+// program wires them.
 class StripFixture : public testing::Test {
   protected:
     StripFixture() {
-        strip.SetLogic(window);
+        strip.Attach(window, interpreter, completion);
         browse.SetCancelHandler([this] { window.CloseBox(true); });
         choose.SetCancelHandler([this] { window.CloseBox(true); });
-        messages.SetFloating(&window);
+        messages.AttachFloating(&window);
     }
 
-    void Start(int alwaysOnTop = 0) {
+    void Start(bool alwaysOnTop = false) {
         ctx.options.AlwaysOnTop = alwaysOnTop;
         window.Start();
         strip.ShowStrip();
@@ -139,12 +147,19 @@ class StripFixture : public testing::Test {
     FakeSettingsStore store;
     FakeFileSystem fileSystem;
     RecordingMessageUi ui;
-    Messages messages{ctx, store, shell, ui};
-    ListRules rules{ctx, fileSystem};
-    frmMain strip{ctx};
+    Messages messages{ctx.app, ctx.user, ctx.siblings, ctx.options, ctx.window, store, shell, ui};
+    ListRules rules{ctx.siblings, ctx.launchList, fileSystem};
+    frmMain strip{ctx.app};
     frmBrowse browse;
-    frmChoose choose{ctx};
-    MainWindow window{ctx, rules, messages, strip, browse, choose};
+    frmChoose choose{ctx.app, ctx.siblings, ctx.user};
+    MainWindow window{ctx.app,        ctx.location, ctx.user,        ctx.options, ctx.settingsFile,
+                      ctx.launchList, ctx.siblings, ctx.interpreter, ctx.window,  rules,
+                      messages,       strip,        browse,          choose};
+    LaunchActions actions{ctx.app, shell, strip.Box()};
+    Autocompletion completion{ctx.launchList, ctx.siblings, ctx.interpreter};
+    NoSiblings siblingRunner;
+    Interpreter interpreter{ctx.app,  ctx.launchList, ctx.window, ctx.interpreter, shell,
+                            messages, strip.Box(),    actions,    window,          siblingRunner};
 };
 
 using frmMainWiringTest = StripFixture;
@@ -171,7 +186,7 @@ TEST_F(frmMainWiringTest, RunButtonHiddenWithoutSiblingsAndF5DoesNothing) {
     Start();
     EXPECT_FALSE(strip.CommandMenu[3]->isVisible());
     ReleaseKey(Qt::Key_F5);
-    EXPECT_EQ(ctx.window.OpenMenuIndex, -1);
+    EXPECT_EQ(ctx.window.OpenMenuIndex, Box::None);
     EXPECT_FALSE(choose.isVisible());
     EXPECT_EQ(strip.TextMain->text(), "Orbilo");
 }
@@ -206,7 +221,7 @@ TEST_F(frmMainWiringTest, HelpWhileCodeListIsOpenSwitchesInOneClick) {
     EXPECT_EQ(choose.windowTitle(), "Help");
     EXPECT_TRUE(choose.FrameHelp->isVisible());
     EXPECT_FALSE(choose.FrameCommand->isVisible());
-    EXPECT_EQ(ctx.window.OpenMenuIndex, 5);
+    EXPECT_EQ(ctx.window.OpenMenuIndex, Box::Help);
 }
 
 TEST_F(frmMainWiringTest, F12WithABoxOpenEmptiesTheInstructionBoxAndTheBoxStays) {
@@ -219,7 +234,7 @@ TEST_F(frmMainWiringTest, F12WithABoxOpenEmptiesTheInstructionBoxAndTheBoxStays)
     ReleaseKey(Qt::Key_F12);
     EXPECT_EQ(strip.TextMain->text(), "");
     EXPECT_TRUE(choose.isVisible());
-    EXPECT_EQ(ctx.window.OpenMenuIndex, 6);
+    EXPECT_EQ(ctx.window.OpenMenuIndex, Box::CodeList);
 }
 
 TEST_F(frmMainWiringTest, BoxFormsAreMadeOnceAndNeverTakeTheKeyboard) {
@@ -255,18 +270,17 @@ TEST_F(frmMainWiringTest, BoxFormsAreMadeOnceAndNeverTakeTheKeyboard) {
     // The box's own Cancel closes it.
     QTest::mouseClick(choose.CommandListCancel, Qt::LeftButton);
     EXPECT_FALSE(choose.isVisible());
-    EXPECT_EQ(ctx.window.OpenMenuIndex, -1);
+    EXPECT_EQ(ctx.window.OpenMenuIndex, Box::None);
     EXPECT_EQ(strip.CommandMenu[2]->text(), "L");
 }
 
 TEST_F(frmMainWiringTest, MessageClosingWhileOpenFromListIsOpenDoesNotRestartFloating) {
     ctx.launchList[Group::Program].Append("notes", "/usr/bin/notes");
-    Start(1);
+    Start(true);
     EXPECT_TRUE(strip.TimerOnTop->isActive());
     Click(2);
     EXPECT_FALSE(strip.TimerOnTop->isActive());
-    ctx.message.MessageID = "MessagePathAlreadyListed";
-    messages.ShowListMessage();
+    messages.Show(MessageId::MessagePathAlreadyListed);
     ASSERT_EQ(ui.views.size(), 1u);
     EXPECT_FALSE(strip.TimerOnTop->isActive());
     QTest::mouseClick(choose.CommandListCancel, Qt::LeftButton);
@@ -274,7 +288,7 @@ TEST_F(frmMainWiringTest, MessageClosingWhileOpenFromListIsOpenDoesNotRestartFlo
 }
 
 TEST_F(frmMainWiringTest, FloatingSetsTheTopmostHintOnTheWindowHandleWithoutHidingIt) {
-    Start(1);
+    Start(true);
     ASSERT_NE(strip.windowHandle(), nullptr);
     ASSERT_TRUE(strip.TimerOnTop->isActive());
     window.TimerOnTopTick();  // what the timer's tick calls
@@ -402,14 +416,9 @@ class InstructionBoxWiringTest : public StripFixture {
     InstructionBoxWiringTest() {
         ctx.launchList[Group::Program].Append("notes", "/usr/bin/notes");
         ctx.launchList[Group::Program].Append("Éditeur", "/usr/bin/editeur --new");
-        strip.Attach(interpreter, completion);
         Start();
         strip.TextMain->clear();
     }
-
-    LaunchActions actions{ctx, shell, strip.Box()};
-    Autocompletion completion{ctx};
-    Interpreter interpreter{ctx, shell, messages, strip.Box(), actions, window};
 };
 
 TEST_F(InstructionBoxWiringTest, TypingCompletesInPlaceAndEnterStartsTheChosenItem) {

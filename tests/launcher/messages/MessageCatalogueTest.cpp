@@ -1,4 +1,6 @@
-// Every message of the catalogue, byte for byte, shown through the builder that owns it.
+// Every message of the catalogue, byte for byte, as the dialog shows it, and which of them end
+// the program.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,18 +11,17 @@ namespace orbilo::test {
 namespace {
 
 struct CatalogueCase {
-    Builder builder;
-    std::string id;
+    MessageId id;
     std::string text;
 };
 
 std::vector<CatalogueCase> InformingMessages() {
     const std::string host = kWebSiteHost;
     return {
-        {Builder::Startup, "MessageSmallScreen",
+        {MessageId::MessageSmallScreen,
          "Screen resolution must be at least 1024x768 for Orbilo to run correctly. Since your screen "
          "resolution is smaller than that, Orbilo will will exit now."},
-        {Builder::Startup, "MessageNeedSriptRuntime",
+        {MessageId::MessageNeedSriptRuntime,
          "Your machine need Microsoft Scripting Runtime update to run this Program.\r\n"
          "\r\n"
          "Please download the installation package of the Program which includes all necessary files need to "
@@ -28,22 +29,22 @@ std::vector<CatalogueCase> InformingMessages() {
          "\r\n"
          "Installation package is available at " +
              host + "."},
-        {Builder::Startup, "MessageProgInSystem",
+        {MessageId::MessageProgInSystem,
          "The Program will not run from inside System Folder. Please do the followings :\r\n"
          "\r\n"
          "1. Press OK to exit the Program.\r\n"
          "2. Copy Orbilo.bin to a different Folder outside System Folder.\r\n"
          "3. Delete Orbilo.bin from within System Folder.\r\n"
          "4. Run Orbilo.bin that you copied on step 2."},
-        {Builder::Startup, "MessageMediaUnknown", "The Program encountered a problem and will exit now."},
-        {Builder::Startup, "MessageMediaCDRom",
+        {MessageId::MessageMediaUnknown, "The Program encountered a problem and will exit now."},
+        {MessageId::MessageMediaCDRom,
          "This Program runs from Removable Media, such as, Floppy or Flash Drive but not from CD/DVD-ROM.\r\n"
          "\r\n"
          "Program will exit now."},
-        {Builder::Startup, "MessageMediaCreateError",
+        {MessageId::MessageMediaCreateError,
          "Program can not run.\r\n"
          "There was problem writing Data on the Media from which you are trying to run the Program."},
-        {Builder::Startup, "MessageMyPathNotFound",
+        {MessageId::MessageMyPathNotFound,
          "Did you rename Orbilo.bin or renamed or moved the folder that contains the program or any folder "
          "on "
          "the path?\r\n"
@@ -55,40 +56,40 @@ std::vector<CatalogueCase> InformingMessages() {
          "\r\n"
          "     1. Rename back the file name to Orbilo.bin in renamed\r\n"
          "     2. Run the program at least once without using any Program Launcher."},
-        {Builder::Input, "MessageRunBachanError",
+        {MessageId::MessageRunBachanError,
          "There was some error. Could not run Help.\r\n"
          "\r\n"
          "You can download Help from " +
              host + " if you do not have it. If you have it please report bug at web site."},
-        {Builder::Input, "MessageRunGaganError", "There was some error. Could not run Web Browser."},
-        {Builder::Input, "MessageRunGuruError", "There was some error. Could not run the Program."},
-        {Builder::List, "MessageNameAlreadyListed",
+        {MessageId::MessageRunGaganError, "There was some error. Could not run Web Browser."},
+        {MessageId::MessageRunGuruError, "There was some error. Could not run the Program."},
+        {MessageId::MessageNameAlreadyListed,
          "The name you typed is listed name for another item in it's group.\r\n"
          "\r\n"
          "Two different items in the same group (Groups : Program, File, Folder and Web Site) can't be "
          "listed "
          "with same name. Type a different name please."},
-        {Builder::List, "MessagePathAlreadyListed",
+        {MessageId::MessagePathAlreadyListed,
          "Selected item has already been included in the List. There is no need to add it again."},
-        {Builder::List, "MessageFamilyProgram",
+        {MessageId::MessageFamilyProgram,
          "This is Korrin's Program.\r\n"
          "\r\n"
          "There is no need to add Korrin's program in the List. To run this program click on 'Korrin's' "
          "button, select program and click 'OK'."},
-        {Builder::List, "MessageEmptyList",
+        {MessageId::MessageEmptyList,
          "Launch List is empty.\r\n"
          "\r\n"
          "To add Program, File, Folder or Web Site in your Launch List please click on 'Add To List' "
          "button."},
-        {Builder::List, "MessageProgramExplorerError", "There was some error. Could not open the Folder."},
-        {Builder::List, "MessageProgramRunError", "There was some error. Could not run the program."},
-        {Builder::List, "MessageProgramStartError",
-         "There was some error. Could not start the required program."},
-        {Builder::List, "MessageDriveNotReady", "The Drive you are trying to select is not ready."},
-        {Builder::List, "MessageExecutableNotFound",
-         "Could not find the Executable Path. Reason undetermined."},
-        {Builder::List, "MessageListFull",
-         "This group of the List is full: it holds 32767 items, as many as a group can hold. Remove an item you "
+        {MessageId::MessageProgramExplorerError, "There was some error. Could not open the Folder."},
+        {MessageId::MessageProgramRunError, "There was some error. Could not run the program."},
+        {MessageId::MessageProgramStartError, "There was some error. Could not start the required program."},
+        {MessageId::MessageDriveNotReady, "The Drive you are trying to select is not ready."},
+        {MessageId::MessageExecutableNotFound, "Could not find the Executable Path. Reason undetermined."},
+        {MessageId::MessagePanelOpenError, "There was some error. Could not open the settings panel."},
+        {MessageId::MessageListFull,
+         "This group of the List is full: it holds 32767 items, as many as a group can hold. Remove an item "
+         "you "
          "no longer need, then add this one again."},
     };
 }
@@ -114,9 +115,9 @@ using MessageCatalogueTest = MessagesFixture;
 
 TEST_F(MessageCatalogueTest, EveryInformingMessageShowsItsExactTextWithOkAlone) {
     for (const CatalogueCase& expected : InformingMessages()) {
-        SCOPED_TRACE(expected.id);
+        SCOPED_TRACE(MessageIdName(expected.id));
         ui.views.clear();
-        Show(expected.builder, expected.id);
+        messages.Show(expected.id);
         ASSERT_EQ(ui.views.size(), 1u);
         const MessageView& view = ui.views.front();
         EXPECT_EQ(view.text, expected.text);
@@ -130,13 +131,13 @@ TEST_F(MessageCatalogueTest, EveryInformingMessageShowsItsExactTextWithOkAlone) 
 
 TEST_F(MessageCatalogueTest, TheExecutableSuffixIsThePlatformsOwn) {
     ctx.app.executableSuffix = ".exe";
-    Show(Builder::Startup, "MessageProgInSystem");
+    messages.Show(MessageId::MessageProgInSystem);
     ASSERT_EQ(ui.views.size(), 1u);
     EXPECT_NE(ui.views[0].text.find("\r\n2. Copy Orbilo.exe to a different Folder"), std::string::npos);
 }
 
 TEST_F(MessageCatalogueTest, NamePromptAsksWithItsOwnHeadAndOnlyCancelUntilANameIsTyped) {
-    Show(Builder::Input, "MessageGetUserName");
+    messages.Show(MessageId::MessageGetUserName);
     ASSERT_EQ(ui.views.size(), 1u);
     const MessageView& view = ui.views[0];
     EXPECT_EQ(view.text,
@@ -158,7 +159,7 @@ TEST_F(MessageCatalogueTest, NamePromptAsksWithItsOwnHeadAndOnlyCancelUntilAName
 }
 
 TEST_F(MessageCatalogueTest, HelpDownloadQuestionIsAskedYesOrNo) {
-    Show(Builder::Input, "MessageHelpShow");
+    messages.Show(MessageId::MessageHelpShow);
     ASSERT_EQ(ui.views.size(), 1u);
     const MessageView& view = ui.views[0];
     EXPECT_EQ(view.text,
@@ -186,9 +187,9 @@ TEST_F(MessageCatalogueTest, HelpDownloadQuestionIsAskedYesOrNo) {
 
 TEST_F(MessageCatalogueTest, FirstStartNoticeNamesTheHiddenButtonOnlyWithoutSiblings) {
     ctx.siblings.SiblingLast = -1;
-    Show(Builder::List, "MessageFisrtStart");
+    messages.Show(MessageId::MessageFisrtStart);
     ctx.siblings.SiblingLast = 0;
-    Show(Builder::List, "MessageFisrtStart");
+    messages.Show(MessageId::MessageFisrtStart);
     ASSERT_EQ(ui.views.size(), 2u);
     EXPECT_EQ(ui.views[0].text,
               std::string(kFirstStartHead) +
@@ -216,35 +217,28 @@ TEST_F(MessageCatalogueTest, BugReportNamesTheTagIndentedAndAsksYesOrNo) {
     EXPECT_EQ(view.cancelCaption, "No");
 }
 
-TEST_F(MessageCatalogueTest, BuildersShowOnlyTheirOwnMessages) {
-    const struct {
-        Builder builder;
-        const char* id;
-    } strangers[] = {
-        {Builder::Startup, "MessageEmptyList"}, {Builder::Startup, "MessageGetUserName"},
-        {Builder::Input, "MessageSmallScreen"}, {Builder::Input, "MessageFisrtStart"},
-        {Builder::List, "MessageMediaCDRom"},   {Builder::List, "MessageHelpShow"},
-        {Builder::List, "MessageNoSuchThing"},  {Builder::Startup, ""},
-        {Builder::List, "messageemptylist"},
+TEST_F(MessageCatalogueTest, StartupMessagesEndTheProgramAndTheOthersLetItGoOn) {
+    const std::set<MessageId> ending = {
+        MessageId::MessageSmallScreen,    MessageId::MessageNeedSriptRuntime,
+        MessageId::MessageProgInSystem,   MessageId::MessageMediaUnknown,
+        MessageId::MessageMediaCDRom,     MessageId::MessageMediaCreateError,
+        MessageId::MessageMyPathNotFound,
     };
-    for (const auto& stranger : strangers) {
-        SCOPED_TRACE(stranger.id);
-        ctx.message.EndAfterMessage = false;
-        Show(stranger.builder, stranger.id);
-        EXPECT_TRUE(ui.views.empty());
-        EXPECT_FALSE(ctx.endRequested);
+    for (int index = 0; index <= static_cast<int>(MessageId::MessageListFull); ++index) {
+        const auto id = static_cast<MessageId>(index);
+        for (MessageAnswer answer : {MessageAnswer::Ok, MessageAnswer::Cancel}) {
+            SCOPED_TRACE(testing::Message()
+                         << MessageIdName(id) << (answer == MessageAnswer::Ok ? " OK" : " Cancel"));
+            Messages fresh = FreshMessages();
+            ui.views.clear();
+            ui.replies.push_back({answer, ""});
+            EXPECT_EQ(fresh.Show(id), answer);
+            // Every id shows exactly one dialog of its own.
+            ASSERT_EQ(ui.views.size(), 1u);
+            EXPECT_FALSE(ui.views[0].text.empty());
+            EXPECT_EQ(fresh.EndRequested(), ending.count(id) == 1);
+        }
     }
-}
-
-TEST_F(MessageCatalogueTest, PanelOpenErrorIsReportedByTheListBuilderOnly) {
-    for (Builder builder : {Builder::Startup, Builder::Input}) {
-        Show(builder, "MessagePanelOpenError");
-    }
-    EXPECT_TRUE(ui.views.empty());
-    Show(Builder::List, "MessagePanelOpenError");
-    ASSERT_EQ(ui.views.size(), 1u);
-    EXPECT_EQ(ui.views[0].text, "There was some error. Could not open the settings panel.");
-    EXPECT_FALSE(ctx.endRequested);
 }
 
 }  // namespace

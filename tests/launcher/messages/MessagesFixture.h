@@ -11,12 +11,11 @@
 #include "FakeShell.h"
 #include "RecordingFloating.h"
 #include "RecordingMessageUi.h"
-#include "messages/Messages.h"
 #include "core/Context.h"
+#include "core/MessageId.h"
+#include "messages/Messages.h"
 
 namespace orbilo::test {
-
-enum class Builder { Startup, Input, List, Plain, BugReport };
 
 class MessagesFixture : public ::testing::Test {
   protected:
@@ -26,25 +25,10 @@ class MessagesFixture : public ::testing::Test {
         ctx.app.executableSuffix = ".bin";
     }
 
-    void Show(Builder builder, const std::string& messageId) {
-        ctx.message.MessageID = messageId;
-        switch (builder) {
-            case Builder::Startup:
-                messages.ShowStartupMessage();
-                break;
-            case Builder::Input:
-                messages.ShowInputMessage();
-                break;
-            case Builder::List:
-                messages.ShowListMessage();
-                break;
-            case Builder::Plain:
-                messages.ShowPlainMessage();
-                break;
-            case Builder::BugReport:
-                messages.ShowBugReport();
-                break;
-        }
+    // Another Messages over the same world: an ended program stays ended, so a test that looks at
+    // ending again needs one that has not ended yet.
+    Messages FreshMessages() {
+        return Messages{ctx.app, ctx.user, ctx.siblings, ctx.options, ctx.window, store, shell, ui};
     }
 
     // The user's name as the per-user store holds it; nothing when it was never saved.
@@ -59,7 +43,7 @@ class MessagesFixture : public ::testing::Test {
     FakeShell shell;
     RecordingMessageUi ui;
     RecordingFloating floating;
-    Messages messages{ctx, store, shell, ui};
+    Messages messages = FreshMessages();
 };
 
 }  // namespace orbilo::test

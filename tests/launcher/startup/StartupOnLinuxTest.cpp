@@ -40,7 +40,7 @@ TEST(StartupOnLinux, PrivateTmpfsMountRunsInRemovableMode) {
     FakeClock clock;
     RecordingMessageUi ui;
     system.currentDirectory = apps.string();
-    Messages messages(ctx, settings, shell, ui);
+    Messages messages(ctx.app, ctx.user, ctx.siblings, ctx.options, ctx.window, settings, shell, ui);
     Startup startup(ctx, Services{fileSystem, shell, autostart, settings, system, beacon, management, clock},
                     messages);
 

@@ -1,6 +1,10 @@
 // The entry routine's checks in their order, the run mode and the data paths, on fakes.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "FakeAutostart.h"
 #include "FakeClock.h"
 #include "FakeFileSystem.h"
@@ -10,6 +14,7 @@
 #include "FakeShell.h"
 #include "FakeSystem.h"
 #include "RecordingMessageUi.h"
+#include "core/MessageId.h"
 #include "messages/MessageCatalogue.h"
 #include "messages/Messages.h"
 #include "startup/Startup.h"
@@ -44,17 +49,16 @@ class StartupTest : public testing::Test {
     FakeManagement management;
     FakeClock clock;
     RecordingMessageUi ui;
-    Messages messages{ctx, settings, shell, ui};
+    Messages messages{ctx.app, ctx.user, ctx.siblings, ctx.options, ctx.window, settings, shell, ui};
     Startup startup{ctx, Services{fileSystem, shell, autostart, settings, system, beacon, management, clock},
                     messages};
 };
 
-std::string StartupText(const char* id) {
+std::string StartupText(MessageId id) {
     AppIdentity app;
     app.programName = "Orbilo";
     app.executableSuffix = ".bin";
-    const auto entry = StartupCatalogueEntry(app, id);
-    return entry ? entry->text : std::string("<no such start-up message>");
+    return CatalogueEntryOf(id, app, -1).text;
 }
 
 TEST_F(StartupTest, FixedDiskStartSetsFoldersAndEveryDataFilePath) {
@@ -106,7 +110,7 @@ TEST_F(StartupTest, StartedFromTheRootOfRemovableMediaKeepsDataBesideTheProgram)
 
 struct DriveCase {
     int typeCode;
-    const char* messageId;  // nullptr: the start goes on
+    std::optional<MessageId> messageId;  // none: the start goes on
     bool removable;
 };
 
@@ -118,28 +122,28 @@ TEST_P(DriveClassificationTest, DriveTypeDecidesTheRunModeOrStopsTheStart) {
     fileSystem.AddFile("/mnt/drive/apps/Orbilo.bin");
     system.currentDirectory = "/mnt/drive/apps";
     const StartupOutcome outcome = Start();
-    if (c.messageId == nullptr) {
+    if (!c.messageId) {
         EXPECT_EQ(outcome, StartupOutcome::ShowWindows);
         EXPECT_TRUE(ui.views.empty());
         EXPECT_EQ(ctx.location.RemovableMode, c.removable);
     } else {
         EXPECT_EQ(outcome, StartupOutcome::EndProgram);
-        EXPECT_EQ(OnlyMessageText(), StartupText(c.messageId));
+        EXPECT_EQ(OnlyMessageText(), StartupText(*c.messageId));
         EXPECT_EQ(ctx.location.DataFolder, "");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drives, DriveClassificationTest,
-                         testing::Values(DriveCase{0, "MessageMediaUnknown", false},
-                                         DriveCase{1, nullptr, true}, DriveCase{2, nullptr, false},
-                                         DriveCase{3, "MessageMediaUnknown", false},
-                                         DriveCase{4, "MessageMediaCDRom", false},
-                                         DriveCase{5, nullptr, true}, DriveCase{9, nullptr, true}));
+                         testing::Values(DriveCase{0, MessageId::MessageMediaUnknown, false},
+                                         DriveCase{1, std::nullopt, true}, DriveCase{2, std::nullopt, false},
+                                         DriveCase{3, MessageId::MessageMediaUnknown, false},
+                                         DriveCase{4, MessageId::MessageMediaCDRom, false},
+                                         DriveCase{5, std::nullopt, true}, DriveCase{9, std::nullopt, true}));
 
 TEST_F(StartupTest, DriveThatCannotBeExaminedAsksForTheScriptingRuntime) {
     fileSystem.FailOn("GetDrive");
     EXPECT_EQ(Start(), StartupOutcome::EndProgram);
-    EXPECT_EQ(OnlyMessageText(), StartupText("MessageNeedSriptRuntime"));
+    EXPECT_EQ(OnlyMessageText(), StartupText(MessageId::MessageNeedSriptRuntime));
 }
 
 struct ScreenCase {
@@ -158,8 +162,8 @@ TEST_P(ScreenCheckTest, ScreenBelowTheMinimumStopsBeforeTheInstanceCheck) {
         EXPECT_TRUE(ui.views.empty());
         EXPECT_EQ(beacon.activated.size(), 1u);
     } else {
-        EXPECT_EQ(OnlyMessageText(), StartupText("MessageSmallScreen"));
-        EXPECT_TRUE(ctx.endRequested);
+        EXPECT_EQ(OnlyMessageText(), StartupText(MessageId::MessageSmallScreen));
+        EXPECT_TRUE(messages.EndRequested());
         EXPECT_TRUE(beacon.activated.empty());
     }
 }
@@ -206,7 +210,7 @@ TEST_P(SystemFolderTest, StartInsideTheSystemFolderStops) {
     const StartupOutcome outcome = Start();
     if (c.stops) {
         EXPECT_EQ(outcome, StartupOutcome::EndProgram);
-        EXPECT_EQ(OnlyMessageText(), StartupText("MessageProgInSystem"));
+        EXPECT_EQ(OnlyMessageText(), StartupText(MessageId::MessageProgInSystem));
         EXPECT_TRUE(fileSystem.CreatedFolders().empty());
     } else {
         EXPECT_EQ(outcome, StartupOutcome::ShowWindows) << c.currentDirectory;
@@ -235,7 +239,7 @@ TEST_F(StartupTest, OverlongSystemFolderAnswerIsNotTaken) {
 TEST_F(StartupTest, MissingExecutableInTheStartFolderStopsWithoutTouchingData) {
     system.currentDirectory = "/home/ann/Desktop";
     EXPECT_EQ(Start(), StartupOutcome::EndProgram);
-    EXPECT_EQ(OnlyMessageText(), StartupText("MessageMyPathNotFound"));
+    EXPECT_EQ(OnlyMessageText(), StartupText(MessageId::MessageMyPathNotFound));
     EXPECT_TRUE(fileSystem.CreatedFolders().empty());
     EXPECT_TRUE(fileSystem.WrittenFiles().empty());
 }
@@ -248,7 +252,7 @@ TEST_F(StartupTest, FirstStartOnAFixedDiskAsksTheNameThenShowsTheFirstStartNotic
     EXPECT_EQ(ui.views[0].head, "Your Name Please");
     EXPECT_TRUE(ui.views[0].nameInput);
     EXPECT_EQ((settings.values[{"RavuVod", "NidraBhanga", "NickName"}]), "Ann");
-    EXPECT_TRUE(ctx.FirstStart);
+    EXPECT_TRUE(ctx.user.FirstStart);
     // The defaults of a missing settings file register the start with the desktop session.
     EXPECT_EQ(autostart.program, "/home/ann/apps/Orbilo/Orbilo.bin");
     EXPECT_TRUE(fileSystem.HasFolder("/home/ann/apps/Orbilo/Orbilo"));
@@ -264,7 +268,7 @@ TEST_F(StartupTest, LaterStartsNeitherAskTheNameNorShowTheNotice) {
     ASSERT_EQ(Start(), StartupOutcome::ShowWindows);
     startup.AfterShow();
     EXPECT_TRUE(ui.views.empty());
-    EXPECT_FALSE(ctx.FirstStart);
+    EXPECT_FALSE(ctx.user.FirstStart);
 }
 
 TEST_F(StartupTest, RemovableMediaNeverAsksForTheName) {
@@ -276,7 +280,7 @@ TEST_F(StartupTest, RemovableMediaNeverAsksForTheName) {
     for (const MessageView& view : ui.views) EXPECT_NE(view.head, "Your Name Please");
     EXPECT_EQ(ctx.options.Options, 2);
     EXPECT_EQ(autostart.program, std::nullopt);  // no start-up registration from a stick
-    EXPECT_TRUE(ctx.FirstStart);          // first start on this medium
+    EXPECT_TRUE(ctx.user.FirstStart);            // first start on this medium
 }
 
 TEST_F(StartupTest, TheLaunchListIsLoadedAtStartAndSavedAtExit) {
@@ -289,7 +293,7 @@ TEST_F(StartupTest, TheLaunchListIsLoadedAtStartAndSavedAtExit) {
     ASSERT_EQ(Start(), StartupOutcome::ShowWindows);
     ASSERT_EQ(ctx.launchList[Group::Program].Count(), 1);
     EXPECT_EQ(ctx.launchList[Group::Program].Paths()[0], "/usr/bin/env");
-    EXPECT_EQ(ctx.options.AlwaysOnTop, 1);
+    EXPECT_TRUE(ctx.options.AlwaysOnTop);
 
     ctx.launchList[Group::Web].Append("site", "http://example.org");
     startup.SaveAtExit(600, 900);
@@ -303,7 +307,7 @@ TEST_F(StartupTest, StartupMessageEndsTheProgramAlsoWhenClosedOtherwise) {
     system.currentDirectory = "/usr/local";
     ui.replies.push_back(MessageReply{MessageAnswer::Cancel, ""});
     EXPECT_EQ(Start(), StartupOutcome::EndProgram);
-    EXPECT_TRUE(ctx.endRequested);
+    EXPECT_TRUE(messages.EndRequested());
     EXPECT_EQ(ui.views.at(0).title, "myMessage");
 }
 

@@ -1,11 +1,12 @@
 // The help, web site and sibling actions: what is handed to the system, and the message each
 // failure shows.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "SuiteFixture.h"
-#include "format/MakerInfo.h"
 #include "core/MessageId.h"
+#include "format/MakerInfo.h"
 #include "suite/SuiteActions.h"
 
 namespace orbilo::test {
@@ -23,11 +24,11 @@ class SuiteActionsTest : public SuiteFixture {
         ctx.suite.HelpExePath = path;
     }
 
-    SuiteActions actions{ctx, shell, beacon, messages};
+    SuiteActions actions{ctx.app, ctx.siblings, ctx.suite, shell, beacon, messages};
 };
 
 TEST_F(SuiteActionsTest, AHelpProgramNotFoundAtStartAnswersTheDownloadQuestion) {
-    EXPECT_EQ(actions.ShowHelp(), kMessageHelpShow);
+    EXPECT_EQ(actions.ShowHelp(), MessageId::MessageHelpShow);
     EXPECT_TRUE(shell.started.empty());
     EXPECT_TRUE(beacon.activated.empty());
     EXPECT_TRUE(ui.views.empty());
@@ -36,7 +37,7 @@ TEST_F(SuiteActionsTest, AHelpProgramNotFoundAtStartAnswersTheDownloadQuestion) 
 TEST_F(SuiteActionsTest, ARunningHelpProgramIsBroughtForwardAndNoSecondOneStarted) {
     HelpAt("/opt/help/OrbiloHelp.bin");
     beacon.otherInstanceRunning = true;
-    EXPECT_EQ(actions.ShowHelp(), "");
+    EXPECT_EQ(actions.ShowHelp(), std::nullopt);
     EXPECT_EQ(beacon.activated, std::vector<std::string>{"OrbiloHelp Korrin"});
     EXPECT_TRUE(shell.started.empty());
 }
@@ -46,7 +47,7 @@ TEST_F(SuiteActionsTest, TheHelpProgramIsStartedAsOneProgramWhenNoneRuns) {
     // A holder of the title that does not answer counts as none.
     beacon.otherInstanceRunning = true;
     beacon.otherInstanceAnswers = false;
-    EXPECT_EQ(actions.ShowHelp(), "");
+    EXPECT_EQ(actions.ShowHelp(), std::nullopt);
     EXPECT_EQ(shell.started, std::vector<std::string>{"/opt/My Help/OrbiloHelp.bin"});
     EXPECT_TRUE(ui.views.empty());
 }
@@ -54,14 +55,14 @@ TEST_F(SuiteActionsTest, TheHelpProgramIsStartedAsOneProgramWhenNoneRuns) {
 TEST_F(SuiteActionsTest, AHelpProgramThatCannotStartIsReportedThere) {
     HelpAt("/opt/help/OrbiloHelp.bin");
     shell.FailOn("StartCommandLine");
-    EXPECT_EQ(actions.ShowHelp(), "");
-    EXPECT_EQ(ShownTexts(), std::vector<std::string>{InputText(kMessageRunBachanError)});
+    EXPECT_EQ(actions.ShowHelp(), std::nullopt);
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{CatalogueText(MessageId::MessageRunBachanError)});
 }
 
 TEST_F(SuiteActionsTest, TheHelpButtonOpensTheWebSiteOnlyOnYes) {
     ui.AnswerCancel();  // No
     actions.HelpButton();
-    EXPECT_EQ(ShownTexts(), std::vector<std::string>{InputText(kMessageHelpShow)});
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{CatalogueText(MessageId::MessageHelpShow)});
     EXPECT_TRUE(shell.ran.empty());
 
     ui.AnswerOk();  // Yes
@@ -69,8 +70,13 @@ TEST_F(SuiteActionsTest, TheHelpButtonOpensTheWebSiteOnlyOnYes) {
     EXPECT_EQ(ui.views.size(), 2u);
     EXPECT_EQ(ui.views[1].okCaption, "Yes");
     EXPECT_EQ(shell.ran, std::vector<std::string>{kWebSiteUrl});
-    EXPECT_EQ(ctx.message.AfterMessageAction, "");
-    EXPECT_EQ(ctx.message.MessageID, "");
+    EXPECT_FALSE(messages.EndRequested());
+
+    // The Yes is used up: the next press asks again and opens the site only on a new Yes.
+    ui.AnswerCancel();
+    actions.HelpButton();
+    EXPECT_EQ(ui.views.size(), 3u);
+    EXPECT_EQ(shell.ran.size(), 1u);
 }
 
 TEST_F(SuiteActionsTest, TheHelpButtonShowsNothingWhenTheHelpProgramStarts) {
@@ -88,7 +94,7 @@ TEST_F(SuiteActionsTest, AWebSiteThatCannotOpenIsReported) {
 
     shell.FailOn("Run");
     actions.OpenWebSite();
-    EXPECT_EQ(ShownTexts(), std::vector<std::string>{InputText(kMessageRunGaganError)});
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{CatalogueText(MessageId::MessageRunGaganError)});
 }
 
 TEST_F(SuiteActionsTest, ASiblingIsStartedByItsPathAndItsFailureReported) {
@@ -100,14 +106,14 @@ TEST_F(SuiteActionsTest, ASiblingIsStartedByItsPathAndItsFailureReported) {
     shell.FailOn("StartCommandLine");
     runner.RunSibling(0);
     EXPECT_EQ(shell.started.back(), "/opt/tazro/Tazro.bin");
-    EXPECT_EQ(ShownTexts(), std::vector<std::string>{InputText(kMessageRunGuruError)});
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{CatalogueText(MessageId::MessageRunGuruError)});
 }
 
 TEST_F(SuiteActionsTest, ASiblingIndexOutsideTheListStartsNothing) {
     for (const int index : {-1, 2}) actions.RunSibling(index);
     EXPECT_TRUE(shell.started.empty());
-    EXPECT_EQ(ShownTexts(),
-              (std::vector<std::string>{InputText(kMessageRunGuruError), InputText(kMessageRunGuruError)}));
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{CatalogueText(MessageId::MessageRunGuruError),
+                                                      CatalogueText(MessageId::MessageRunGuruError)}));
 }
 
 }  // namespace

@@ -14,9 +14,10 @@
 #include "FakeSettingsStore.h"
 #include "FakeShell.h"
 #include "RecordingMessageUi.h"
+#include "core/Context.h"
+#include "core/MessageId.h"
 #include "messages/MessageCatalogue.h"
 #include "messages/Messages.h"
-#include "core/Context.h"
 
 namespace orbilo::test {
 
@@ -76,13 +77,12 @@ class SuiteFixture : public testing::Test {
         for (const auto& view : ui.views) texts.push_back(view.text);
         return texts;
     }
-    static std::string StartupText(const char* id) {
-        const auto entry = StartupCatalogueEntry(App(), id);
-        return entry ? entry->text : std::string("<no start-up message ") + id + ">";
-    }
-    static std::string InputText(const char* id) {
-        const auto entry = InputCatalogueEntry(App(), id);
-        return entry ? entry->text : std::string("<no input message ") + id + ">";
+    // A catalogue message's text as the dialog shows it to this program.
+    static std::string CatalogueText(MessageId id) { return CatalogueEntryOf(id, App(), -1).text; }
+    // Another Messages over the same world: an ended program stays ended, so a test that looks at
+    // ending again needs one that has not ended yet.
+    Messages FreshMessages() {
+        return Messages{ctx.app, ctx.user, ctx.siblings, ctx.options, ctx.window, store, shell, ui};
     }
     // Whether the message shown was the bug report of this procedure.
     static bool IsBugReport(const std::string& text, const std::string& procedure) {
@@ -96,7 +96,7 @@ class SuiteFixture : public testing::Test {
     FakeClock clock;
     FakeInstanceBeacon beacon;
     RecordingMessageUi ui;
-    Messages messages{ctx, store, shell, ui};
+    Messages messages = FreshMessages();
 
   private:
     static AppIdentity App() {

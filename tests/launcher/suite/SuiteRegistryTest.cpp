@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "SuiteFixture.h"
-#include "format/SuiteRecords.h"
 #include "core/MessageId.h"
+#include "format/SuiteRecords.h"
 #include "suite/SuiteRegistry.h"
 
 namespace orbilo::test {
@@ -22,7 +22,8 @@ std::string Record(const std::string& name, const std::string& folder) {
 
 class SuiteRegistryTest : public SuiteFixture {
   protected:
-    SuiteRegistry registry{ctx, fileSystem, store, clock, messages};
+    SuiteRegistry registry{ctx.app,    ctx.location, ctx.siblings, ctx.suite,
+                           fileSystem, store,        clock,        messages};
 };
 
 // ---- Removable media ----------------------------------------------------------------------
@@ -52,14 +53,16 @@ TEST_F(SuiteRegistryTest, WithoutItsExecutableTheLauncherStopsAndWritesNothing) 
         fileSystem = FakeFileSystem();
         fileSystem.AddDrive(kStick, 1, "/media/ann/STICK");
         ui.views.clear();
-        ctx.endRequested = false;
+        Messages fresh = FreshMessages();
+        SuiteRegistry freshRegistry{ctx.app,    ctx.location, ctx.siblings, ctx.suite,
+                                    fileSystem, store,        clock,        fresh};
         StartOnStick();
         if (recorded) MediaFiles("0\r\n-1\r\n", Record("Orbilo", "/media/ann/STICK/Old/"));
 
-        EXPECT_FALSE(registry.OnMove());
+        EXPECT_FALSE(freshRegistry.OnMove());
         EXPECT_TRUE(ctx.suite.PathNotFound);
-        EXPECT_EQ(ShownTexts(), std::vector<std::string>{StartupText(kMessageMyPathNotFound)});
-        EXPECT_TRUE(ctx.endRequested);
+        EXPECT_EQ(ShownTexts(), std::vector<std::string>{CatalogueText(MessageId::MessageMyPathNotFound)});
+        EXPECT_TRUE(fresh.EndRequested());
         EXPECT_TRUE(fileSystem.WrittenFiles().empty());
         EXPECT_TRUE(fileSystem.CreatedFolders().empty());
     }
@@ -158,7 +161,7 @@ TEST_F(SuiteRegistryTest, AnOutdatedTazroStopsTheFirstStartWithTheNotice) {
                                 "up Orbilo. Unless this is done this program will not work properly on this "
                                 "Media.\r\n\r\n      Minimum required version for Tazro : 1.2"});
     EXPECT_EQ(ui.views[0].okCaption, "OK");
-    EXPECT_TRUE(ctx.endRequested);
+    EXPECT_TRUE(messages.EndRequested());
     // Nothing is registered, so the notice comes again until Tazro is updated.
     EXPECT_TRUE(fileSystem.WrittenFiles().empty());
     EXPECT_EQ(fileSystem.Content(kProgramsFile), records);
@@ -179,7 +182,7 @@ TEST_F(SuiteRegistryTest, TwoOutdatedSiblingsAreNamedTazroFirst) {
                   "up Orbilo. Unless this is done these programs will not work properly on this "
                   "Media.\r\n\r\n      Minimum required version for Tazro : 1.2\r\n      Minimum "
                   "required version for Pelwin : 1.3"});
-    EXPECT_TRUE(ctx.endRequested);
+    EXPECT_TRUE(messages.EndRequested());
 }
 
 TEST(SiblingVersionNotice, OnlyAVersionAboveZeroAndBelowTwoIsOutdated) {
@@ -447,8 +450,8 @@ TEST_F(OnRestTest, WithoutItsExecutableTheLauncherStopsAndWritesNothing) {
 
     EXPECT_FALSE(StartAndUpdate());
     EXPECT_TRUE(ctx.suite.PathNotFound);
-    EXPECT_EQ(ShownTexts(), std::vector<std::string>{StartupText(kMessageMyPathNotFound)});
-    EXPECT_TRUE(ctx.endRequested);
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{CatalogueText(MessageId::MessageMyPathNotFound)});
+    EXPECT_TRUE(messages.EndRequested());
     registry.OnRestUpdate();
     EXPECT_EQ(store.values, before);
 }
