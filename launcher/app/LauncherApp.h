@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/LauncherWindows.h"
 #include "core/Context.h"
 #include "messages/MessageUi.h"
 #include "messages/Messages.h"
@@ -11,11 +12,6 @@
 #include "startup/Startup.h"
 
 namespace orbilo {
-
-class frmBrowse;
-class frmChoose;
-class frmMain;
-class MainWindow;
 
 class LauncherApp {
   public:
@@ -32,20 +28,15 @@ class LauncherApp {
 
     Context& State() { return m_ctx; }
     Messages& MessagesOf() { return m_messages; }
-    // The forms and the window's rules, once ShowWindows has built them.
-    frmMain& Strip();
-    frmBrowse& BrowseForm();
-    frmChoose& ChooseForm();
-    MainWindow& Window();
+    // The strip and its logic, once ShowWindows has built them.
+    LauncherWindows& Windows() { return *m_windows; }
 
   private:
-    struct Windows;
-
     Services m_services;
     Context m_ctx;
     Messages m_messages;
     Startup m_startup;
-    std::unique_ptr<Windows> m_windows;
+    std::unique_ptr<LauncherWindows> m_windows;
 };
 
 // The whole program as Orbilo.bin runs it: the toolkit, the Linux services, the launcher.

@@ -14,8 +14,9 @@
 
 namespace orbilo {
 
-BoxForm::BoxForm(const char* objectName, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+BoxForm::BoxForm(const char* objectName, std::function<void()> onCancel, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_onCancel(std::move(onCancel)) {
     setObjectName(QString::fromLatin1(objectName));
     // Showing a box leaves the keyboard with the strip's instruction box.
     setAttribute(Qt::WA_ShowWithoutActivating);

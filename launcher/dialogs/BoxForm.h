@@ -16,10 +16,8 @@ namespace orbilo {
 
 class BoxForm : public QWidget {
   public:
-    explicit BoxForm(const char* objectName, QWidget* parent = nullptr);
-
-    // Runs when the box closes itself: its Cancel button or its window's close button.
-    void SetCancelHandler(std::function<void()> handler) { m_onCancel = std::move(handler); }
+    // onCancel runs when the box closes itself: its Cancel button or its window's close button.
+    BoxForm(const char* objectName, std::function<void()> onCancel, QWidget* parent = nullptr);
 
   protected:
     int PxX(int twips) const;

@@ -20,7 +20,8 @@ constexpr int kRowHeight = 285;
 
 }  // namespace
 
-frmBrowse::frmBrowse(QWidget* parent) : BoxForm("frmBrowse", parent) {
+frmBrowse::frmBrowse(std::function<void()> onCancel, QWidget* parent)
+    : BoxForm("frmBrowse", std::move(onCancel), parent) {
     const int backHeight = kAddCancelTopAddToList + kFrameAddCancelHeight + 120;
     FrameBrowseBack =
         MakeFrame(this, "FrameBrowseBack", texts::kTitleAddToList, {0, 0, kBrowseWidth, backHeight});

@@ -19,7 +19,7 @@ namespace orbilo {
 
 class frmBrowse : public BoxForm, public BrowseView {
   public:
-    explicit frmBrowse(QWidget* parent = nullptr);
+    explicit frmBrowse(std::function<void()> onCancel, QWidget* parent = nullptr);
 
     void OpenBrowse(const BrowseLayout& layout) override;
     void ClearBrowseFields() override;

@@ -31,8 +31,8 @@ constexpr FrameRect kImageUser{60, 240, 1320, 1560};
 }  // namespace
 
 frmChoose::frmChoose(const AppIdentity& app, const SiblingState& siblings, const UserSettings& user,
-                     QWidget* parent)
-    : BoxForm("frmChoose", parent) {
+                     std::function<void()> onCancel, QWidget* parent)
+    : BoxForm("frmChoose", std::move(onCancel), parent) {
     FrameChooseBack = new QFrame(this);
     FrameChooseBack->setObjectName(QStringLiteral("FrameChooseBack"));
     FrameChooseBack->setFrameShape(QFrame::NoFrame);

@@ -21,7 +21,7 @@ namespace orbilo {
 class frmChoose : public BoxForm, public ChooseView {
   public:
     frmChoose(const AppIdentity& app, const SiblingState& siblings, const UserSettings& user,
-              QWidget* parent = nullptr);
+              std::function<void()> onCancel, QWidget* parent = nullptr);
 
     void OpenChoose(const ChooseLayout& layout) override;
     void HideChoose() override;

@@ -89,8 +89,12 @@ void UrlDropBox::dropEvent(QDropEvent* event) {
     QLineEdit::dropEvent(event);
 }
 
-frmMain::frmMain(const AppIdentity& app, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+frmMain::frmMain(const AppIdentity& app, StripLogic logic, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_logic(logic.window),
+      m_interpreter(logic.interpreter),
+      m_completion(logic.completion),
+      m_onClosing(std::move(logic.onClosing)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromStdString(app.programName));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -113,9 +117,7 @@ frmMain::frmMain(const AppIdentity& app, QWidget* parent)
     const int pictureSize = PxX(kButtonWidthPixels) - 2;
     CommandWeb->setIconSize(QSize(pictureSize, pictureSize));
     CommandWeb->setIcon(QIcon(BButton[kPictureWebHidden]));
-    connect(CommandWeb, &QPushButton::clicked, this, [this] {
-        if (m_logic != nullptr) m_logic->CommandWebClick();
-    });
+    connect(CommandWeb, &QPushButton::clicked, this, [this] { m_logic.CommandWebClick(); });
 
     TextMain = new QLineEdit(this);
     TextMain->setObjectName(QStringLiteral("TextMain"));
@@ -131,40 +133,27 @@ frmMain::frmMain(const AppIdentity& app, QWidget* parent)
             MakeButton(this, "CommandMenu", QString::fromUtf8(texts::kMenuGlyphs[index]),
                        texts::kCommandMenuTooltips[index], CommandMenuLeft(i), kButtonWidthPixels);
         CommandMenu[index]->setProperty("Index", i);
-        connect(CommandMenu[index], &QPushButton::clicked, this, [this, i] {
-            if (m_logic != nullptr) m_logic->CommandMenuClick(BoxAt(i));
-        });
+        connect(CommandMenu[index], &QPushButton::clicked, this,
+                [this, i] { m_logic.CommandMenuClick(BoxAt(i)); });
     }
 
     CommandMin = MakeButton(this, "CommandMin", QString::fromUtf8(texts::kCommandMinCaption),
                             texts::kCommandMinTooltip, kCommandMinLeft, kButtonWidthPixels);
     CommandExit = MakeButton(this, "CommandExit", QString::fromUtf8(texts::kCommandExitCaption),
                              texts::kCommandExitTooltip, kCommandExitLeft, kButtonWidthPixels);
-    connect(CommandMin, &QPushButton::clicked, this, [this] {
-        if (m_logic != nullptr) m_logic->CommandMinClick();
-    });
-    connect(CommandExit, &QPushButton::clicked, this, [this] {
-        if (m_logic != nullptr) {
-            m_logic->CommandExitClick();
-        } else {
-            close();
-        }
-    });
+    connect(CommandMin, &QPushButton::clicked, this, [this] { m_logic.CommandMinClick(); });
+    connect(CommandExit, &QPushButton::clicked, this, [this] { m_logic.CommandExitClick(); });
 
     BuildAddUrlBox();
 
     TimerOnTop = new QTimer(this);
     TimerOnTop->setObjectName(QStringLiteral("TimerOnTop"));
     TimerOnTop->setInterval(kTimerIntervalMs);
-    connect(TimerOnTop, &QTimer::timeout, this, [this] {
-        if (m_logic != nullptr) m_logic->TimerOnTopTick();
-    });
+    connect(TimerOnTop, &QTimer::timeout, this, [this] { m_logic.TimerOnTopTick(); });
     TimerWatchOnTop = new QTimer(this);
     TimerWatchOnTop->setObjectName(QStringLiteral("TimerWatchOnTop"));
     TimerWatchOnTop->setInterval(kTimerIntervalMs);
-    connect(TimerWatchOnTop, &QTimer::timeout, this, [this] {
-        if (m_logic != nullptr) m_logic->TimerWatchOnTopTick();
-    });
+    connect(TimerWatchOnTop, &QTimer::timeout, this, [this] { m_logic.TimerWatchOnTopTick(); });
 
     setFixedSize(NarrowRightPixels(m_dpiX), PxY(kStripHeightPixels));
     setFocusProxy(TextMain);
@@ -191,9 +180,7 @@ void frmMain::BuildAddUrlBox() {
     TextWebUrl->setFont(StripFont(false));
     TextWebUrl->setAcceptDrops(true);
     TextWebUrl->installEventFilter(this);
-    connect(TextWebUrl, &QLineEdit::textChanged, this, [this] {
-        if (m_logic != nullptr) m_logic->TextWebUrlChange();
-    });
+    connect(TextWebUrl, &QLineEdit::textChanged, this, [this] { m_logic.TextWebUrlChange(); });
 
     auto* nameLabel = new QLabel(QString::fromUtf8(texts::kLabelWebNameCaption), FrameWeb);
     nameLabel->setObjectName(QStringLiteral("LabelWebName"));
@@ -208,12 +195,8 @@ void frmMain::BuildAddUrlBox() {
     TextWebName->setFont(StripFont(false));
     TextWebName->setEnabled(false);
     TextWebName->installEventFilter(this);
-    connect(TextWebName, &QLineEdit::textChanged, this, [this] {
-        if (m_logic != nullptr) m_logic->TextWebNameChange();
-    });
-    connect(TextWebName, &QLineEdit::returnPressed, this, [this] {
-        if (m_logic != nullptr) m_logic->TextWebNameEnter();
-    });
+    connect(TextWebName, &QLineEdit::textChanged, this, [this] { m_logic.TextWebNameChange(); });
+    connect(TextWebName, &QLineEdit::returnPressed, this, [this] { m_logic.TextWebNameEnter(); });
 
     CommandAddWeb = new QPushButton(QString::fromUtf8(texts::kCommandAddWebCaption), FrameWeb);
     CommandAddWeb->setObjectName(QStringLiteral("CommandAddWeb"));
@@ -222,9 +205,7 @@ void frmMain::BuildAddUrlBox() {
     CommandAddWeb->setStyleSheet(PictureButtonStyle(kPictureUp, kPicturePressed, kPictureDisabled) +
                                  QStringLiteral("QPushButton#CommandAddWeb { padding: 0; }"));
     CommandAddWeb->setEnabled(false);
-    connect(CommandAddWeb, &QPushButton::clicked, this, [this] {
-        if (m_logic != nullptr) m_logic->CommandAddWebClick();
-    });
+    connect(CommandAddWeb, &QPushButton::clicked, this, [this] { m_logic.CommandAddWebClick(); });
 
     FrameAddedInfo = new QLabel(QString::fromUtf8(texts::kSiteAddedInfo), FrameWeb);
     FrameAddedInfo->setObjectName(QStringLiteral("FrameAddedInfo"));
@@ -251,16 +232,10 @@ void TextMainBox::Focus() {
     m_edit->setFocus();
 }
 
-void frmMain::Attach(MainWindow& logic, Interpreter& interpreter, Autocompletion& completion) {
-    m_logic = &logic;
-    m_interpreter = &interpreter;
-    m_completion = &completion;
-}
-
 void frmMain::TextMainChanged(const QString& text) {
     // The completion's own replacement is a change too; it would only find the same candidate.
-    if (m_applyingCompletion || m_completion == nullptr) return;
-    const auto completed = m_completion->OnChange(text.toStdString());
+    if (m_applyingCompletion) return;
+    const auto completed = m_completion.OnChange(text.toStdString());
     if (!completed) return;
     m_applyingCompletion = true;
     const QString shown = QString::fromStdString(completed->text);
@@ -281,21 +256,20 @@ void frmMain::TextMainChanged(const QString& text) {
 }
 
 bool frmMain::HandleTextMainKey(QKeyEvent* key) {
-    if (m_interpreter == nullptr) return false;
     InstructionKey pressed;
     switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             pressed.kind = InstructionKey::Kind::Enter;
-            m_interpreter->OnKeyPress(pressed);
+            m_interpreter.OnKeyPress(pressed);
             return true;
         case Qt::Key_Backspace:
             pressed.kind = InstructionKey::Kind::Backspace;
-            m_interpreter->OnKeyPress(pressed);
+            m_interpreter.OnKeyPress(pressed);
             return false;
         case Qt::Key_Escape:
             pressed.kind = InstructionKey::Kind::Escape;
-            m_interpreter->OnKeyPress(pressed);
+            m_interpreter.OnKeyPress(pressed);
             return true;
         default:
             break;
@@ -304,7 +278,7 @@ bool frmMain::HandleTextMainKey(QKeyEvent* key) {
     if (text.isEmpty() || !text.at(0).isPrint()) return false;
     pressed.kind = InstructionKey::Kind::Character;
     pressed.text = text.toStdString();
-    return m_interpreter->OnKeyPress(pressed);
+    return m_interpreter.OnKeyPress(pressed);
 }
 
 int frmMain::PxX(int designPixels) const {
@@ -493,7 +467,7 @@ void frmMain::CloseStrip() {
 
 bool frmMain::HandleFunctionKey(const QKeyEvent* key) {
     if (key->isAutoRepeat() || key->key() < Qt::Key_F1 || key->key() > Qt::Key_F12) return false;
-    if (m_logic != nullptr) m_logic->FunctionKey(key->key() - Qt::Key_F1 + 1);
+    m_logic.FunctionKey(key->key() - Qt::Key_F1 + 1);
     return true;
 }
 
@@ -506,12 +480,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TextMain && event->type() == QEvent::KeyPress) {
         return HandleTextMainKey(static_cast<QKeyEvent*>(event));
     }
-    if (watched == TextMain && event->type() == QEvent::MouseButtonDblClick && m_interpreter != nullptr) {
-        m_interpreter->OnDoubleClick();
+    if (watched == TextMain && event->type() == QEvent::MouseButtonDblClick) {
+        m_interpreter.OnDoubleClick();
         return true;
     }
     if (watched == FrameAddedInfo && event->type() == QEvent::MouseButtonPress) {
-        if (m_logic != nullptr) m_logic->FrameAddedInfoClick();
+        m_logic.FrameAddedInfoClick();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -522,7 +496,7 @@ void frmMain::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void frmMain::SurfaceMouse(const QMouseEvent* event) {
-    if (m_logic != nullptr) m_logic->SurfaceMouse(ButtonBits(event->buttons()));
+    m_logic.SurfaceMouse(ButtonBits(event->buttons()));
 }
 
 void frmMain::mousePressEvent(QMouseEvent* event) {
@@ -546,7 +520,7 @@ void frmMain::mouseReleaseEvent(QMouseEvent* event) {
     if (m_manualDrag) {
         // The drag has ended: now the strip is kept on screen, as after the system's move loop.
         m_manualDrag = false;
-        if (m_logic != nullptr) m_logic->KeepStripOnScreen();
+        m_logic.KeepStripOnScreen();
         return;
     }
     QWidget::mouseReleaseEvent(event);

@@ -51,14 +51,20 @@ class UrlDropBox : public QLineEdit {
     void dropEvent(QDropEvent* event) override;
 };
 
+// What the strip forwards to: the window's rules, the instruction box's keys (the interpreter)
+// and changes (autocompletion), and the save when the strip closes. The rules draw through the
+// strip, so the app builds them after it and hands them over here by reference.
+struct StripLogic {
+    MainWindow& window;
+    Interpreter& interpreter;
+    Autocompletion& completion;
+    std::function<void(int topTwips, int leftTwips)> onClosing;
+};
+
 class frmMain : public QWidget, public StripView {
   public:
-    explicit frmMain(const AppIdentity& app, QWidget* parent = nullptr);
+    frmMain(const AppIdentity& app, StripLogic logic, QWidget* parent = nullptr);
 
-    // The strip's logic, which needs the strip first: the window's rules, and the instruction
-    // box's keys (to the interpreter) and changes (to autocompletion). Until then the strip only
-    // draws, which is how the layout is checked on its own.
-    void Attach(MainWindow& logic, Interpreter& interpreter, Autocompletion& completion);
     InstructionBox& Box() { return m_box; }
 
     // Shows the strip and asks for the keyboard, as a start or an activation from another
@@ -66,11 +72,6 @@ class frmMain : public QWidget, public StripView {
     void ShowStrip();
     // Restores a minimised strip, raises it and gives it the keyboard.
     void BringForward();
-
-    // Called once when the strip closes, with its position in twips, before the program ends.
-    void SetClosingHandler(std::function<void(int topTwips, int leftTwips)> handler) {
-        m_onClosing = std::move(handler);
-    }
 
     // StripView
     ScreenMetrics Screen() const override;
@@ -137,13 +138,13 @@ class frmMain : public QWidget, public StripView {
     void TextMainChanged(const QString& text);
     void SurfaceMouse(const QMouseEvent* event);
 
+    MainWindow& m_logic;
+    Interpreter& m_interpreter;
+    Autocompletion& m_completion;
+    std::function<void(int, int)> m_onClosing;
     double m_dpiX = kDesignDpi;
     double m_dpiY = kDesignDpi;
-    std::function<void(int, int)> m_onClosing;
     TextMainBox m_box{nullptr};
-    MainWindow* m_logic = nullptr;
-    Interpreter* m_interpreter = nullptr;
-    Autocompletion* m_completion = nullptr;
     bool m_applyingCompletion = false;
     // The last place the logic asked for, so a strip that was not moved since reports the
     // twips it was given rather than a rounded-back value.

@@ -18,20 +18,16 @@
 #include <QWindow>
 #include <optional>
 
+#include "FakeAutostart.h"
+#include "FakeClock.h"
 #include "FakeFileSystem.h"
+#include "FakeInstanceBeacon.h"
+#include "FakeManagement.h"
 #include "FakeSettingsStore.h"
 #include "FakeShell.h"
+#include "FakeSystem.h"
 #include "RecordingMessageUi.h"
-#include "core/Context.h"
-#include "dialogs/frmBrowse.h"
-#include "dialogs/frmChoose.h"
-#include "interpreter/Autocompletion.h"
-#include "interpreter/Interpreter.h"
-#include "interpreter/LaunchActions.h"
-#include "launchlist/ListRules.h"
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/frmMain.h"
-#include "messages/Messages.h"
+#include "app/LauncherWindows.h"
 
 namespace orbilo::test {
 namespace {
@@ -49,6 +45,47 @@ double Scale() {
     return QApplication::primaryScreen()->logicalDotsPerInchX() / 96.0;
 }
 
+// The strip, both box forms, the window's rules and the instruction box's logic, built by the
+// program's own wiring over fake services.
+class StripFixture : public testing::Test {
+  protected:
+    void Start(bool alwaysOnTop = false) {
+        ctx.options.AlwaysOnTop = alwaysOnTop;
+        window.Start();
+        strip.ShowStrip();
+    }
+    void ReleaseKey(Qt::Key key) { QTest::keyRelease(strip.TextMain, key); }
+    void Click(int box) {
+        QTest::mouseClick(strip.CommandMenu[static_cast<std::size_t>(box)], Qt::LeftButton);
+    }
+    // A mouse event at a place on the screen, wherever the strip is now.
+    void Mouse(QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(strip.mapFromGlobal(global)), QPointF(global), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&strip, &event);
+    }
+
+    Context ctx = StartedContext();
+    FakeFileSystem fileSystem;
+    FakeShell shell;
+    FakeAutostart autostart;
+    FakeSettingsStore store;
+    FakeSystem system;
+    FakeInstanceBeacon beacon;
+    FakeManagement management;
+    FakeClock clock;
+    Services services{fileSystem, shell, autostart, store, system, beacon, management, clock};
+    RecordingMessageUi ui;
+    Messages messages{ctx.app, ctx.user, ctx.siblings, ctx.options, ctx.window, store, shell, ui};
+    // Where the strip said it stood when it closed.
+    std::optional<std::pair<int, int>> saved;
+    LauncherWindows windows{ctx, services, messages, [this](int top, int left) { saved = {top, left}; }};
+    frmMain& strip = windows.strip;
+    frmBrowse& browse = windows.browse;
+    frmChoose& choose = windows.choose;
+    MainWindow& window = windows.window;
+};
+
 struct ButtonCase {
     const char* objectName;
     int index;  // CommandMenu index, -1 for the others
@@ -57,9 +94,9 @@ struct ButtonCase {
     const char* tooltip;
 };
 
-TEST(frmMainTest, ButtonsStandAtTheirDesignPlacesWithCaptionsAndTooltips) {
-    Context ctx = StartedContext();
-    frmMain strip(ctx.app);
+using frmMainTest = StripFixture;
+
+TEST_F(frmMainTest, ButtonsStandAtTheirDesignPlacesWithCaptionsAndTooltips) {
     const ButtonCase cases[] = {
         {"CommandWeb", -1, 0, "", "Show | Hide Add URL---F1"},
         {"CommandMenu", 0, 136, "+", "Show | Hide Add To List---F2"},
@@ -109,59 +146,6 @@ TEST(frmMainTest, ButtonsStandAtTheirDesignPlacesWithCaptionsAndTooltips) {
     for (const QPixmap& picture : strip.ImageHelpPics) EXPECT_FALSE(picture.isNull());
 }
 
-// Stands in for the suite's actions: these tests run no sibling program.
-class NoSiblings : public SiblingRunner {
-  public:
-    void RunSibling(int) override {}
-};
-
-// The strip, both box forms, the window's rules and the instruction box's logic, wired as the
-// program wires them.
-class StripFixture : public testing::Test {
-  protected:
-    StripFixture() {
-        strip.Attach(window, interpreter, completion);
-        browse.SetCancelHandler([this] { window.CloseBox(true); });
-        choose.SetCancelHandler([this] { window.CloseBox(true); });
-        messages.AttachFloating(&window);
-    }
-
-    void Start(bool alwaysOnTop = false) {
-        ctx.options.AlwaysOnTop = alwaysOnTop;
-        window.Start();
-        strip.ShowStrip();
-    }
-    void ReleaseKey(Qt::Key key) { QTest::keyRelease(strip.TextMain, key); }
-    void Click(int box) {
-        QTest::mouseClick(strip.CommandMenu[static_cast<std::size_t>(box)], Qt::LeftButton);
-    }
-    // A mouse event at a place on the screen, wherever the strip is now.
-    void Mouse(QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, QPointF(strip.mapFromGlobal(global)), QPointF(global), button, held,
-                          Qt::NoModifier);
-        QApplication::sendEvent(&strip, &event);
-    }
-
-    Context ctx = StartedContext();
-    FakeShell shell;
-    FakeSettingsStore store;
-    FakeFileSystem fileSystem;
-    RecordingMessageUi ui;
-    Messages messages{ctx.app, ctx.user, ctx.siblings, ctx.options, ctx.window, store, shell, ui};
-    ListRules rules{ctx.siblings, ctx.launchList, fileSystem};
-    frmMain strip{ctx.app};
-    frmBrowse browse;
-    frmChoose choose{ctx.app, ctx.siblings, ctx.user};
-    MainWindow window{ctx.app,        ctx.location, ctx.user,        ctx.options, ctx.settingsFile,
-                      ctx.launchList, ctx.siblings, ctx.interpreter, ctx.window,  rules,
-                      messages,       strip,        browse,          choose};
-    LaunchActions actions{ctx.app, shell, strip.Box()};
-    Autocompletion completion{ctx.launchList, ctx.siblings, ctx.interpreter};
-    NoSiblings siblingRunner;
-    Interpreter interpreter{ctx.app,  ctx.launchList, ctx.window, ctx.interpreter, shell,
-                            messages, strip.Box(),    actions,    window,          siblingRunner};
-};
-
 using frmMainWiringTest = StripFixture;
 
 TEST_F(frmMainWiringTest, ShownStripHoldsTheProgramNameSelectedAtItsSavedPlace) {
@@ -173,8 +157,6 @@ TEST_F(frmMainWiringTest, ShownStripHoldsTheProgramNameSelectedAtItsSavedPlace) 
     EXPECT_EQ(strip.windowTitle(), "Orbilo");
     EXPECT_EQ(strip.pos(), QPoint(qRound(100 / 15.0 * Scale()), qRound(150 / 15.0 * Scale())));
 
-    std::optional<std::pair<int, int>> saved;
-    strip.SetClosingHandler([&](int top, int left) { saved = {top, left}; });
     strip.close();  // closed by the window manager: saves all the same
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->first, 150);

@@ -1,0 +1,47 @@
+// The strip's world, built once the start-up checks pass: the three forms and their logic, each
+// given what it uses in its constructor. The app and the widget tests build the very same.
+#pragma once
+
+#include <functional>
+
+#include "core/Context.h"
+#include "dialogs/frmBrowse.h"
+#include "dialogs/frmChoose.h"
+#include "interpreter/Autocompletion.h"
+#include "interpreter/Interpreter.h"
+#include "interpreter/LaunchActions.h"
+#include "launchlist/ListRules.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/frmMain.h"
+#include "messages/Messages.h"
+#include "services/Services.h"
+#include "suite/SuiteActions.h"
+
+namespace orbilo {
+
+class LauncherWindows {
+  public:
+    // onClosing saves the strip's place and the Launch List when the strip closes.
+    LauncherWindows(Context& ctx, const Services& services, Messages& messages,
+                    std::function<void(int topTwips, int leftTwips)> onClosing);
+    ~LauncherWindows();
+    LauncherWindows(const LauncherWindows&) = delete;
+    LauncherWindows& operator=(const LauncherWindows&) = delete;
+
+    // The forms come first in this order, because the rules draw through them; they are handed
+    // the rules declared after them, which are not used before the constructor ends.
+    frmMain strip;
+    frmBrowse browse;
+    frmChoose choose;
+    ListRules rules;
+    MainWindow window;
+    LaunchActions actions;
+    Autocompletion completion;
+    SuiteActions suiteActions;
+    Interpreter interpreter;
+
+  private:
+    Messages& m_messages;
+};
+
+}  // namespace orbilo
