@@ -22,4 +22,4 @@ test: build
 	ctest --preset $(PRESET) --parallel $(JOBS)
 
 clean:
-	rm -rf build build-debug
+	rm -rf build build-debug build-asan
