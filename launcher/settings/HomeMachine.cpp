@@ -15,7 +15,6 @@ namespace orbilo {
 
 namespace {
 
-constexpr int kFixedDrive = static_cast<int>(DriveType::Fixed);
 // Sizes are whole bytes; anything from 2^63 on could not be written as plain digits.
 constexpr double kLargestSize = 9223372036854775807.0;
 
@@ -93,8 +92,8 @@ bool HomeMachine::RememberMyComputer() {
 
 DriveRefusal HomeMachine::CheckDrivePermission(const std::string& path) {
     HomeMachineState& home = m_home;
-    int driveType = home.PickedDriveType != -1 ? home.PickedDriveType : home.BrowseDriveType;
-    home.PickedDriveType = -1;
+    DriveType driveType = home.PickedDriveType.value_or(home.BrowseDriveType);
+    home.PickedDriveType.reset();
 
     std::string driveLetter;
     bool examined = true;
@@ -105,10 +104,10 @@ DriveRefusal HomeMachine::CheckDrivePermission(const std::string& path) {
     }
     if (examined && !driveLetter.empty() && driveLetter == m_location.MediaDriveLetterUpper) return {};
     // A drive nobody can examine is no fixed disk as far as this rule knows.
-    if (!examined) driveType = 0;
+    if (!examined) driveType = DriveType::Unknown;
 
     if (!m_location.RemovableMode) {
-        if (driveType == kFixedDrive) return {};
+        if (driveType == DriveType::Fixed) return {};
         return {texts::kRefusalNotFixedDisk, false};
     }
 
@@ -116,7 +115,7 @@ DriveRefusal HomeMachine::CheckDrivePermission(const std::string& path) {
     if (home.MachineFileMissing) {
         refusal = texts::kRefusalNoHomeMachine;
     } else if (home.HomeMachine) {
-        if (driveType == kFixedDrive) return {};
+        if (driveType == DriveType::Fixed) return {};
         refusal = texts::kRefusalHomeNotFixedDisk;
     } else {
         refusal = texts::kRefusalNotHomeMachine;

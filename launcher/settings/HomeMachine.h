@@ -43,7 +43,7 @@ class HomeMachine {
     // HomeMachine true; on failure the plain message is shown and nothing changes. Returns
     // whether it succeeded (the Preferences box then disables its button).
     bool RememberMyComputer();
-    // The add rule for a Program, File or Folder path. PickedDriveType is -1 afterwards.
+    // The add rule for a Program, File or Folder path. PickedDriveType is empty afterwards.
     DriveRefusal CheckDrivePermission(const std::string& path);
 
   private:

@@ -30,13 +30,13 @@ void RunLocation::FixStartLocation(const std::string& currentDirectory) {
     }
 }
 
-std::string RunLocation::DriveTypeName(const std::string& path) {
+std::optional<DriveType> RunLocation::StartDriveType(const std::string& path) {
     const auto code = ExamineDriveType(m_fileSystem, path);
     if (!code) {
         m_messages.Show(MessageId::MessageNeedSriptRuntime);
-        return kDriveNotDetermined;
+        return std::nullopt;
     }
-    return DriveTypeNameOf(*code);
+    return static_cast<DriveType>(*code);
 }
 
 void RunLocation::SetDataPaths() {

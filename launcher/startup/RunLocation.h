@@ -2,10 +2,12 @@
 // classification of that drive, and the data folder with the paths of every data file.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/AppIdentity.h"
 #include "core/Location.h"
+#include "services/FileSystem.h"
 
 namespace orbilo {
 
@@ -23,9 +25,9 @@ class RunLocation {
     // reports it.
     void FixStartLocation(const std::string& currentDirectory);
 
-    // The drive type name of the drive holding the path. When the drive cannot be examined,
-    // shows "MessageNeedSriptRuntime" and answers "NotDetermined".
-    std::string DriveTypeName(const std::string& path);
+    // The type of the drive holding the path. When the drive cannot be examined, shows
+    // MessageNeedSriptRuntime (which ends the program) and answers nothing.
+    std::optional<DriveType> StartDriveType(const std::string& path);
 
     // DataFolder from ProgramFolder, and the data file paths of the run mode (and MakerFolder
     // in removable mode).

@@ -79,13 +79,21 @@ bool Startup::InsideSystemFolder() const {
 }
 
 bool Startup::ClassifyDrive() {
-    const std::string name = m_location.DriveTypeName(m_ctx.location.DriveRoot);
-    if (m_messages.EndRequested()) return false;
-    const auto named = [](DriveType type) { return DriveTypeNameOf(static_cast<int>(type)); };
-    if (name == named(DriveType::Unknown) || name == named(DriveType::Remote))
-        return !Stop(MessageId::MessageMediaUnknown);
-    if (name == named(DriveType::CDRom)) return !Stop(MessageId::MessageMediaCDRom);
-    m_ctx.location.RemovableMode = name != named(DriveType::Fixed);
+    const auto type = m_location.StartDriveType(m_ctx.location.DriveRoot);
+    // A drive that cannot be examined has been reported, and the report ends the program.
+    if (!type) return false;
+    switch (*type) {
+        case DriveType::Unknown:
+        case DriveType::Remote:
+            return !Stop(MessageId::MessageMediaUnknown);
+        case DriveType::CDRom:
+            return !Stop(MessageId::MessageMediaCDRom);
+        case DriveType::Removable:
+        case DriveType::Fixed:
+        case DriveType::RAMDisk:
+            break;
+    }
+    m_ctx.location.RemovableMode = *type != DriveType::Fixed;
     return true;
 }
 

@@ -73,8 +73,8 @@ TEST_F(HomeMachineTest, RememberMyComputerThatFailsSaysSoAndChangesNothing) {
         FakeManagement missing;
         missing.unavailable = true;
         const bool writeFails = std::string(failure) == "write";
-        HomeMachine failing(ctx.location, ctx.files, ctx.home, writeFails ? failingFiles : fileSystem, writeFails ? management : missing,
-                            messages);
+        HomeMachine failing(ctx.location, ctx.files, ctx.home, writeFails ? failingFiles : fileSystem,
+                            writeFails ? management : missing, messages);
         ui.views.clear();
         ctx.home.MachineFileMissing = true;
         ctx.home.HomeMachine = false;
@@ -215,12 +215,13 @@ TEST_F(HomeMachineTest, TheAddRuleRefusesExactlyAsItsTableSays) {
         }
         ctx.home.MachineFileMissing = c.machine == Machine::NoneNamed;
         ctx.home.HomeMachine = c.machine == Machine::Home;
-        ctx.home.BrowseDriveType = c.browseType;
-        ctx.home.PickedDriveType = c.pickedType;
+        ctx.home.BrowseDriveType = static_cast<DriveType>(c.browseType);
+        ctx.home.PickedDriveType.reset();
+        if (c.pickedType >= 0) ctx.home.PickedDriveType = static_cast<DriveType>(c.pickedType);
         const DriveRefusal answer = home.CheckDrivePermission(c.path);
         EXPECT_EQ(answer.text, c.refusal);
         EXPECT_EQ(answer.enableRemember, c.reEnableRemember);
-        EXPECT_EQ(ctx.home.PickedDriveType, -1);
+        EXPECT_FALSE(ctx.home.PickedDriveType.has_value());
     }
     // The rule only answers; showing the refusal is its caller's part.
     EXPECT_TRUE(ui.views.empty());
