@@ -7,7 +7,7 @@
 
 namespace orbilo {
 
-struct ShortcutSpec {
+struct ShortcutInfo {
     std::string shortcutPath;  // Windows: "...\Orbilo.lnk"; Linux: ".../Orbilo.desktop"
     std::string targetPath;
     std::string workingDirectory;
@@ -41,7 +41,7 @@ class Shell {
     virtual int Dial(const std::string& number, const std::string& requestingApplication) = 0;
     // Full path of a special folder by its system name; empty for a name it does not know.
     virtual std::string SpecialFolder(const std::string& name) = 0;
-    virtual void CreateShortcut(const ShortcutSpec& shortcut) = 0;
+    virtual void CreateShortcut(const ShortcutInfo& shortcut) = 0;
 };
 
 }  // namespace orbilo

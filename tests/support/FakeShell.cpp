@@ -44,7 +44,7 @@ std::string FakeShell::SpecialFolder(const std::string& name) {
     return it == specialFolders.end() ? std::string() : it->second;
 }
 
-void FakeShell::CreateShortcut(const ShortcutSpec& shortcut) {
+void FakeShell::CreateShortcut(const ShortcutInfo& shortcut) {
     MaybeFail("CreateShortcut");
     shortcuts.push_back(shortcut);
 }

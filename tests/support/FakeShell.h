@@ -22,13 +22,13 @@ class FakeShell : public Shell {
     void OpenPanelApplet(const std::string& key, const std::string& windowsCommandLine) override;
     int Dial(const std::string& number, const std::string& requestingApplication) override;
     std::string SpecialFolder(const std::string& name) override;
-    void CreateShortcut(const ShortcutSpec& shortcut) override;
+    void CreateShortcut(const ShortcutInfo& shortcut) override;
 
     std::vector<std::string> started;      // command lines
     std::vector<std::string> ran;          // Run targets
     std::vector<std::string> folders;      // OpenFolder targets
     std::vector<std::string> openedLinks;  // OpenLink targets
-    std::vector<ShortcutSpec> shortcuts;
+    std::vector<ShortcutInfo> shortcuts;
     std::vector<std::string> applets;  // keys opened
     std::vector<std::string> dialed;
     int dialResult = 0;

@@ -229,7 +229,7 @@ std::string LinuxShell::SpecialFolder(const std::string& name) {
 }
 
 // The hot key and the window style have no place in a launcher file and are not written.
-void LinuxShell::CreateShortcut(const ShortcutSpec& shortcut) {
+void LinuxShell::CreateShortcut(const ShortcutInfo& shortcut) {
     if (shortcut.shortcutPath.empty()) throw ServiceError("the shortcut has no file name");
     if (shortcut.targetPath.empty()) throw ServiceError("the shortcut has no target");
     std::string name = FileStem(shortcut.shortcutPath);

@@ -18,7 +18,7 @@ class LinuxShell : public Shell {
     void OpenPanelApplet(const std::string& key, const std::string& windowsCommandLine) override;
     int Dial(const std::string& number, const std::string& requestingApplication) override;
     std::string SpecialFolder(const std::string& name) override;
-    void CreateShortcut(const ShortcutSpec& shortcut) override;
+    void CreateShortcut(const ShortcutInfo& shortcut) override;
 };
 
 }  // namespace orbilo::platform

@@ -202,7 +202,7 @@ TEST_F(LinuxShellTest, SpecialFoldersAreXdgUserDirsAndFreedesktopPlaces) {
 }
 
 TEST_F(LinuxShellTest, CreateShortcutWritesAnExecutableLauncher) {
-    ShortcutSpec shortcut;
+    ShortcutInfo shortcut;
     shortcut.shortcutPath = m_folder + "/Desktop/Orbilo.desktop";
     shortcut.targetPath = "/opt/My Apps/Orbilo/Orbilo.bin";
     shortcut.workingDirectory = "/opt/My Apps/Orbilo/";
