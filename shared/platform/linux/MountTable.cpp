@@ -45,6 +45,15 @@ constexpr std::array<std::string_view, 22> kRemoteTypes = {
     "fuse.vmhgfs-fuse",
 };
 
+// File systems that live on local disks. In a container sysfs often shows none of the host's
+// devices, so for these the missing device is no sign of a removable medium: only evidence of
+// one (a removable flag, a USB or SD path) makes them removable. File systems that sticks and
+// cards carry (FAT, exFAT, NTFS …) stay unknown without that evidence.
+constexpr std::array<std::string_view, 14> kLocalDiskTypes = {
+    "ext2",     "ext3",   "ext4",     "xfs", "btrfs",   "f2fs",     "jfs",
+    "reiserfs", "nilfs2", "bcachefs", "zfs", "overlay", "squashfs", "erofs",
+};
+
 // A device-mapper or RAID device is removable when a device below it is; real stacks are shallow.
 constexpr int kMaxDeviceStackDepth = 4;
 constexpr std::size_t kMaxFlagFileBytes = 64;
@@ -221,7 +230,10 @@ DriveType MountTable::Classify(const MountEntry& mount) const {
     if (const auto node = BlockDeviceNode(mount)) {
         return IsRemovableNode(*node, 0) ? DriveType::Removable : DriveType::Fixed;
     }
-    // A disk-backed volume whose device sysfs does not show cannot be told removable or fixed.
+    if (std::find(kLocalDiskTypes.begin(), kLocalDiskTypes.end(), type) != kLocalDiskTypes.end()) {
+        return DriveType::Fixed;
+    }
+    // Any other disk-backed volume whose device sysfs does not show cannot be told removable or fixed.
     if (mount.major != 0 || StartsWith(mount.source, "/dev/")) return DriveType::Unknown;
     // No device at all: overlay, zfs datasets, fuse file systems of local data and the like.
     return DriveType::Fixed;

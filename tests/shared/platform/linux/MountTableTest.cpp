@@ -90,6 +90,7 @@ class MountTableTest : public ::testing::Test {
                   "51 28 253:0 / /media/ann/Secret rw - ext4 /dev/mapper/luks-1 rw\n"
                   "52 28 179:1 / /media/ann/SD rw - exfat /dev/mmcblk0p1 rw\n"
                   "53 28 8:99 / /media/ann/Gone rw - ext4 /dev/sdz9 rw\n"
+                  "55 28 8:98 / /media/ann/GoneStick rw - vfat /dev/sdy1 rw\n"
                   "54 28 8:1 / /media/ann/truncated rw");
     }
 
@@ -122,7 +123,8 @@ TEST_F(MountTableTest, ClassifiesTheDriveHoldingEachPath) {
         {"/media/ann/My Stick/Orbilo", "/media/ann/My Stick", DriveType::Removable},
         {"/media/ann/Secret/x", "/media/ann/Secret", DriveType::Removable},
         {"/media/ann/SD/x", "/media/ann/SD", DriveType::Removable},
-        {"/media/ann/Gone/x", "/media/ann/Gone", DriveType::Unknown},  // its device is not in sysfs
+        {"/media/ann/Gone/x", "/media/ann/Gone", DriveType::Fixed},  // ext4 whose device sysfs hides
+        {"/media/ann/GoneStick/x", "/media/ann/GoneStick", DriveType::Unknown},  // FAT, device hidden
     };
     const MountTable table = Table();
     for (const auto& c : cases) {
@@ -133,12 +135,49 @@ TEST_F(MountTableTest, ClassifiesTheDriveHoldingEachPath) {
     }
 }
 
+// A container sees its root's device numbers but none of the host's sysfs devices; the disk
+// file systems there are fixed disks, and the program must be able to start from them.
+TEST_F(MountTableTest, LocalDiskFileSystemsCountAsFixedWhereSysfsShowsNoDevice) {
+    WriteText(m_root + "/container",
+              "100 90 253:1 / / rw,relatime - ext4 /dev/vda1 rw\n"
+              "101 100 259:2 / /srv rw - xfs /dev/nvme0n1p2 rw\n"
+              "102 100 0:45 / /home rw - btrfs /dev/mapper/orbilo-no-such-root rw\n"
+              "103 100 0:46 / /work rw - overlay overlay rw,lowerdir=/l\n"
+              "104 100 179:2 / /data rw - f2fs /dev/mmcblk9p2 rw\n"
+              "105 100 8:65 / /media/stick rw - vfat /dev/sde1 rw\n"
+              "106 100 8:81 / /media/card rw - exfat /dev/sdf1 rw\n"
+              "107 100 8:97 / /media/disk rw - ntfs3 /dev/sdg1 rw\n"
+              "108 100 8:113 / /media/other rw - orbilofs /dev/sdh1 rw\n");
+    const struct {
+        const char* mountPoint;
+        DriveType type;
+    } cases[] = {
+        {"/", DriveType::Fixed},
+        {"/srv", DriveType::Fixed},
+        {"/home", DriveType::Fixed},
+        {"/work", DriveType::Fixed},
+        {"/data", DriveType::Fixed},
+        {"/media/stick", DriveType::Unknown},
+        {"/media/card", DriveType::Unknown},
+        {"/media/disk", DriveType::Unknown},
+        {"/media/other", DriveType::Unknown},
+    };
+    for (const std::string& sys : {m_root + "/no-sysfs", m_sys}) {
+        const MountTable table(m_root + "/container", sys);
+        for (const auto& c : cases) {
+            const auto mount = table.MountAt(c.mountPoint);
+            ASSERT_TRUE(mount.has_value()) << c.mountPoint;
+            EXPECT_EQ(table.Classify(*mount), c.type) << c.mountPoint << " with " << sys;
+        }
+    }
+}
+
 TEST_F(MountTableTest, TheLastOfStackedMountsWinsAndBrokenLinesAreSkipped) {
     const MountTable table = Table();
     EXPECT_EQ(table.MountOf("/dev/shm/x")->source, "shm-upper");
     EXPECT_EQ(table.MountAt("/dev/shm/")->source, "shm-upper");
     const auto mounts = table.Read();
-    EXPECT_EQ(mounts.size(), 18u);  // of 21 lines: a garbage one, a binary one and a truncated one skipped
+    EXPECT_EQ(mounts.size(), 19u);  // of 22 lines: a garbage one, a binary one and a truncated one skipped
     EXPECT_FALSE(table.MountAt("/media/ann/truncated").has_value());
 }
 
