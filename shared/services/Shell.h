@@ -39,7 +39,8 @@ class Shell {
     // application is available, -3 when its queue is full, -4 for an invalid number, any other
     // value for another failure.
     virtual int Dial(const std::string& number, const std::string& requestingApplication) = 0;
-    // Full path of a special folder by its system name; empty for a name it does not know.
+    // Full path of a special folder by its system name; empty for a name it does not know. A
+    // per-user folder that is missing is made first, as Windows always has them.
     virtual std::string SpecialFolder(const std::string& name) = 0;
     virtual void CreateShortcut(const ShortcutInfo& shortcut) = 0;
 };

@@ -118,6 +118,38 @@ std::string UserDir(std::string_view variable) {
     return variable == "XDG_DESKTOP_DIR" ? home + "/Desktop" : home;
 }
 
+// The base-directory conventions want their per-user folders private; xdg-user-dirs makes the
+// user dirs (Desktop, Documents …) readable by others.
+constexpr unsigned kPrivateFolderMode = 0700;
+constexpr unsigned kUserDirMode = 0755;
+
+// Windows always has the per-user special folders, so a folder command for one never fails
+// for want of it; here a fresh account lacks most of them until some program makes them. A
+// folder that cannot be made is left to the opening, which then reports the failure.
+std::string MadePrivateFolder(std::string folder) {
+    try {
+        CreateUserFolder(folder, kPrivateFolderMode);
+    } catch (const ServiceError&) {
+    }
+    return folder;
+}
+
+// A user dir is made only inside an existing home folder: one configured elsewhere may stand on
+// a medium that is not mounted now, and a folder made there would land on the mount point.
+std::string MadeUserDir(std::string folder) {
+    try {
+        const std::string home = WithoutTrailingSeparators(HomeFolder());
+        struct stat info {};
+        if (folder.size() > home.size() && folder.compare(0, home.size(), home) == 0 &&
+            (home == "/" || folder[home.size()] == '/') && ::stat(home.c_str(), &info) == 0 &&
+            S_ISDIR(info.st_mode)) {
+            CreateUserFolder(folder, kUserDirMode);
+        }
+    } catch (const ServiceError&) {
+    }
+    return folder;
+}
+
 // "C:\Orbilo\Orbilo.exe, 0" picks an icon by index; a launcher's Icon names a file or theme icon.
 std::string WithoutIconIndex(std::string icon) {
     const auto comma = icon.find_last_of(',');
@@ -212,15 +244,16 @@ std::string LinuxShell::SpecialFolder(const std::string& name) {
                     [&name](std::string_view known) { return EqualsAsciiCaseBlind(name, known); })) {
         return {};
     }
-    if (EqualsAsciiCaseBlind(name, "Desktop")) return UserDir("XDG_DESKTOP_DIR");
-    if (EqualsAsciiCaseBlind(name, "MyDocuments")) return UserDir("XDG_DOCUMENTS_DIR");
-    if (EqualsAsciiCaseBlind(name, "Templates")) return UserDir("XDG_TEMPLATES_DIR");
-    if (EqualsAsciiCaseBlind(name, "Startup")) return ConfigHome() + "/autostart";
+    if (EqualsAsciiCaseBlind(name, "Desktop")) return MadeUserDir(UserDir("XDG_DESKTOP_DIR"));
+    if (EqualsAsciiCaseBlind(name, "MyDocuments")) return MadeUserDir(UserDir("XDG_DOCUMENTS_DIR"));
+    if (EqualsAsciiCaseBlind(name, "Templates")) return MadeUserDir(UserDir("XDG_TEMPLATES_DIR"));
+    if (EqualsAsciiCaseBlind(name, "Startup")) return MadePrivateFolder(ConfigHome() + "/autostart");
     // The freedesktop menus are built from .desktop files; there is no folder tree of menus.
     if (EqualsAsciiCaseBlind(name, "Programs") || EqualsAsciiCaseBlind(name, "StartMenu")) {
-        return DataHome() + "/applications";
+        return MadePrivateFolder(DataHome() + "/applications");
     }
-    if (EqualsAsciiCaseBlind(name, "Fonts")) return DataHome() + "/fonts";
+    if (EqualsAsciiCaseBlind(name, "Fonts")) return MadePrivateFolder(DataHome() + "/fonts");
+    // The folders shared by all users belong to the system and are never made here.
     if (EqualsAsciiCaseBlind(name, "AllUsersPrograms") || EqualsAsciiCaseBlind(name, "AllUsersStartMenu")) {
         return "/usr/share/applications";
     }

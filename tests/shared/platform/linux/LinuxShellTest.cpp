@@ -3,6 +3,7 @@
 #include "platform/linux/LinuxShell.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -199,6 +200,60 @@ TEST_F(LinuxShellTest, SpecialFoldersAreXdgUserDirsAndFreedesktopPlaces) {
     fs::remove(m_folder + "/config/user-dirs.dirs");
     EXPECT_EQ(m_shell.SpecialFolder("Desktop"), home + "/Desktop");
     EXPECT_EQ(m_shell.SpecialFolder("MyDocuments"), home);
+}
+
+// A fresh account has none of these folders; a folder command must still open them.
+TEST_F(LinuxShellTest, MissingPerUserSpecialFoldersAreMadeThenOpened) {
+    const mode_t previousMask = ::umask(022);
+    const std::string home = m_folder + "/home";
+    const std::string data = m_folder + "/data/share";  // neither it nor its parent exists
+    fs::create_directories(home);
+    fs::create_directories(m_folder + "/config/autostart");
+    fs::permissions(m_folder + "/config/autostart", fs::perms::owner_all | fs::perms::group_read);
+    m_environment.Set("HOME", home);
+    m_environment.Set("XDG_DATA_HOME", data);
+    WriteText(m_folder + "/config/user-dirs.dirs",
+              "XDG_DOCUMENTS_DIR=\"$HOME/Papers/Current\"\n"
+              "XDG_TEMPLATES_DIR=\"" +
+                  m_folder + "/unmounted/Templates\"\n");
+    const struct {
+        const char* name;
+        std::string path;
+        unsigned mode;  // 0: not made
+    } cases[] = {
+        {"Fonts", data + "/fonts", 0700},
+        {"Programs", data + "/applications", 0700},
+        {"StartMenu", data + "/applications", 0700},
+        {"Startup", m_folder + "/config/autostart", 0740},  // there already: left as it is
+        {"Desktop", home + "/Desktop", 0755},
+        {"MyDocuments", home + "/Papers/Current", 0755},
+        {"Templates", m_folder + "/unmounted/Templates", 0},  // outside home: never made
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(m_shell.SpecialFolder(c.name), c.path) << c.name;
+        if (c.mode == 0) {
+            EXPECT_FALSE(fs::exists(c.path)) << c.name;
+        } else {
+            ASSERT_TRUE(fs::is_directory(c.path)) << c.name;
+            EXPECT_EQ(PermissionBits(c.path), c.mode) << c.name;
+        }
+    }
+    // The parents the conventions name are private too.
+    EXPECT_EQ(PermissionBits(m_folder + "/data"), 0700u);
+    EXPECT_EQ(PermissionBits(home + "/Papers"), 0755u);
+    ::umask(previousMask);
+
+    m_shell.OpenFolder(m_shell.SpecialFolder("Fonts"));
+    EXPECT_EQ(WaitForRecord(m_record), Words{data + "/fonts"});
+}
+
+TEST_F(LinuxShellTest, ASpecialFolderThatCannotBeMadeFailsToOpen) {
+    WriteText(m_folder + "/blocker", "a file where a folder should be");
+    m_environment.Set("XDG_DATA_HOME", m_folder + "/blocker/share");
+    const std::string fonts = m_shell.SpecialFolder("Fonts");
+    EXPECT_EQ(fonts, m_folder + "/blocker/share/fonts");
+    EXPECT_THROW(m_shell.OpenFolder(fonts), ServiceError);
+    EXPECT_FALSE(fs::exists(m_record));
 }
 
 TEST_F(LinuxShellTest, CreateShortcutWritesAnExecutableLauncher) {
