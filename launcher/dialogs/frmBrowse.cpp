@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 
 #include "core/Texts.h"
 
@@ -45,12 +46,16 @@ frmBrowse::frmBrowse(std::function<void()> onCancel, QWidget* parent)
     FrameAddPath = MakeFrame(FrameBrowseBack, "FrameAddPath", texts::kCaptionAddPath, kFrameAddPath);
     TextAddPath = new QLineEdit(FrameAddPath);
     TextAddPath->setObjectName(QStringLiteral("TextAddPath"));
+    // Qt cuts a line edit's text at 32767 characters unless told otherwise; paths and names of
+    // any length are kept whole.
+    TextAddPath->setMaxLength(std::numeric_limits<int>::max());
     TextAddPath->setReadOnly(true);
     TextAddPath->setGeometry(Px({kInnerLeft, kInnerTop, kFrameAddPath.width - 2 * kInnerLeft, kRowHeight}));
 
     FrameAddToList = MakeFrame(FrameBrowseBack, "FrameAddToList", texts::kCaptionAddToList, kFrameAddToList);
     TextAddName = new QLineEdit(FrameAddToList);
     TextAddName->setObjectName(QStringLiteral("TextAddName"));
+    TextAddName->setMaxLength(std::numeric_limits<int>::max());
     TextAddName->setGeometry(Px({kInnerLeft, kInnerTop, kFrameAddToList.width - 2 * kInnerLeft, kRowHeight}));
     TextAddName->setEnabled(false);
     TextAddName->setStyleSheet(QStringLiteral("QLineEdit:disabled { background: rgb(192, 192, 192); }"));

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <limits>
 #include <utility>
 
 #include "core/Texts.h"
@@ -31,6 +32,7 @@ namespace orbilo {
 namespace {
 
 constexpr int kTimerIntervalMs = 1000;
+constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
 
 QString CssColour(Rgb colour) {
     return QStringLiteral("rgb(%1, %2, %3)").arg(colour.red).arg(colour.green).arg(colour.blue);
@@ -121,6 +123,9 @@ frmMain::frmMain(const AppIdentity& app, StripLogic logic, QWidget* parent)
 
     TextMain = new QLineEdit(this);
     TextMain->setObjectName(QStringLiteral("TextMain"));
+    // Qt cuts a line edit's text at 32767 characters unless told otherwise; a Command or a URL
+    // of any length must reach its program whole.
+    TextMain->setMaxLength(kNoLengthLimit);
     TextMain->setGeometry(PxX(kTextMainLeft), 0, PxX(kTextMainWidth), PxY(kStripHeightPixels));
     TextMain->setStyleSheet(LineEditStyle(QStringLiteral("TextMain"), CssColour(kTextMainBack)));
     TextMain->installEventFilter(this);
@@ -175,6 +180,7 @@ void frmMain::BuildAddUrlBox() {
 
     TextWebUrl = new UrlDropBox(FrameWeb);
     TextWebUrl->setObjectName(QStringLiteral("TextWebUrl"));
+    TextWebUrl->setMaxLength(kNoLengthLimit);
     TextWebUrl->setGeometry(PxX(kTextWebUrlLeft), 0, PxX(kTextWebUrlWidth), PxY(kStripHeightPixels));
     TextWebUrl->setStyleSheet(LineEditStyle(QStringLiteral("TextWebUrl"), QStringLiteral("palette(base)")));
     TextWebUrl->setFont(StripFont(false));
@@ -190,6 +196,7 @@ void frmMain::BuildAddUrlBox() {
 
     TextWebName = new QLineEdit(FrameWeb);
     TextWebName->setObjectName(QStringLiteral("TextWebName"));
+    TextWebName->setMaxLength(kNoLengthLimit);
     TextWebName->setGeometry(PxX(kTextWebNameLeft), 0, PxX(kTextWebNameWidth), PxY(kStripHeightPixels));
     TextWebName->setStyleSheet(LineEditStyle(QStringLiteral("TextWebName"), QStringLiteral("palette(base)")));
     TextWebName->setFont(StripFont(false));

@@ -16,6 +16,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/StripPictures.h"
 #include "messages/NameBox.h"
@@ -106,6 +107,8 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent) {
 
     TextInput0 = new QLineEdit(PictureMessage);
     TextInput0->setObjectName(QStringLiteral("TextInput0"));
+    // A name has no length limit; Qt would cut it at 32767 characters.
+    TextInput0->setMaxLength(std::numeric_limits<int>::max());
     TextInput0->setValidator(new NameValidator(TextInput0));
     TextInput0->setContextMenuPolicy(Qt::NoContextMenu);
     TextInput0->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -375,6 +376,42 @@ TEST_F(frmMainWiringTest, UrlBoxTakesTheFirstAddressOfADroppedList) {
     EXPECT_EQ(strip.TextWebUrl->text(), "example.org/Some Page");
 }
 
+// Qt cuts a line edit's text at 32767 characters unless told otherwise; no box of the program
+// may cut what is typed, pasted or put into it.
+constexpr int kLongTextLength = 40021;
+
+TEST_F(frmMainWiringTest, EveryTextBoxHoldsATextOfAnyLength) {
+    Start();
+    const QString text(kLongTextLength, QLatin1Char('q'));
+    int boxes = 0;
+    for (QWidget* form : std::initializer_list<QWidget*>{&strip, &browse, &choose}) {
+        for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+            box->setText(text);
+            EXPECT_EQ(box->text().size(), kLongTextLength) << box->objectName().toStdString();
+            box->clear();
+            ++boxes;
+        }
+    }
+    EXPECT_GE(boxes, 5);  // TextMain, TextWebUrl, TextWebName, TextAddPath, TextAddName at least
+}
+
+TEST_F(frmMainWiringTest, AddUrlBoxStoresAPastedUrlAndNameWhole) {
+    Start();
+    ReleaseKey(Qt::Key_F1);
+    const QString url =
+        QStringLiteral("https://example.org/?q=") + QString(kLongTextLength - 23, QLatin1Char('u'));
+    const QString name(kLongTextLength - 1, QLatin1Char('n'));
+    QApplication::clipboard()->setText(url);
+    QTest::keyClick(strip.TextWebUrl, Qt::Key_V, Qt::ControlModifier);
+    QApplication::clipboard()->setText(name);
+    QTest::keyClick(strip.TextWebName, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(strip.TextWebName, "m");
+    QTest::keyClick(strip.TextWebName, Qt::Key_Return);
+    ASSERT_EQ(ctx.launchList[Group::Web].Count(), 1);
+    EXPECT_EQ(ctx.launchList.PathAt(Group::Web, 0), url.toStdString());
+    EXPECT_EQ(ctx.launchList.NameAt(Group::Web, 0), name.toStdString() + "m");
+}
+
 TEST_F(frmMainWiringTest, F10AndTheExitButtonCloseTheStrip) {
     Start();
     ReleaseKey(Qt::Key_F10);
@@ -432,6 +469,18 @@ TEST_F(InstructionBoxWiringTest, BackspaceSuppressesTheNextCompletionAndTheTelep
     strip.TextMain->clear();
     QTest::keyClicks(strip.TextMain, "t=5 (55)-0");
     EXPECT_EQ(strip.TextMain->text(), "t=5550");
+}
+
+TEST_F(InstructionBoxWiringTest, ALongCommandPastedAndTypedReachesTheShellWhole) {
+    const QString pasted =
+        QStringLiteral("w=https://example.org/?q=") + QString(kLongTextLength - 26, QLatin1Char('a'));
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(strip.TextMain, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(strip.TextMain, "b");  // typed past Qt's usual limit
+    ASSERT_EQ(strip.TextMain->text().size(), kLongTextLength);
+    QTest::keyClick(strip.TextMain, Qt::Key_Return);
+    EXPECT_EQ(shell.ran, std::vector<std::string>{pasted.mid(2).toStdString() + "b"});
+    EXPECT_EQ(strip.TextMain->text(), "");
 }
 
 TEST_F(InstructionBoxWiringTest, DoubleClickEmptiesTheBox) {

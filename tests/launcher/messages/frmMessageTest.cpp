@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <string>
 
 #include "messages/frmMessage.h"
 
@@ -172,6 +174,18 @@ TEST_F(FrmMessageTest, RefillingAfterTheNamePromptLeavesOkToTheView) {
     EXPECT_TRUE(dialog.CommandOK->isEnabled());
     EXPECT_TRUE(dialog.TextInput0->isHidden());
     EXPECT_EQ(dialog.Reply().answer, MessageAnswer::Cancel);
+}
+
+TEST_F(FrmMessageTest, ANameOfAnyLengthIsPastedAndTypedWholeAndAnswered) {
+    Open(NamePrompt());
+    const QString name(40020, QLatin1Char('n'));
+    QApplication::clipboard()->setText(name);
+    QTest::keyClick(dialog.TextInput0, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(dialog.TextInput0, Qt::Key_Z);
+    ASSERT_EQ(dialog.TextInput0->text().size(), 40021);
+    QTest::keyClick(dialog.TextInput0, Qt::Key_Return);
+    EXPECT_EQ(dialog.Reply().answer, MessageAnswer::Ok);
+    EXPECT_EQ(dialog.Reply().input, name.toStdString() + "z");
 }
 
 }  // namespace

@@ -202,6 +202,23 @@ TEST_F(LinuxShellTest, SpecialFoldersAreXdgUserDirsAndFreedesktopPlaces) {
     EXPECT_EQ(m_shell.SpecialFolder("MyDocuments"), home);
 }
 
+// Linux passes no single argument longer than MAX_ARG_STRLEN (32 pages, 128 KiB) to a program.
+// Up to that a target reaches xdg-open whole; beyond it the start fails, and says so, rather
+// than handing on a cut one.
+TEST_F(LinuxShellTest, LongTargetsReachTheProgramWholeOrFailToStart) {
+    const std::string longUrl = "https://example.org/?q=" + std::string(40021 - 23, 'a');
+    m_shell.Run(longUrl);
+    EXPECT_EQ(WaitForRecord(m_record), Words{longUrl});
+    m_shell.StartCommandLine("xdg-open " + longUrl);
+    EXPECT_EQ(WaitForRecord(m_record), Words{longUrl});
+
+    const std::string tooLong = "https://example.org/?q=" + std::string(128 * 1024, 'a');
+    EXPECT_THROW(m_shell.Run(tooLong), ServiceError);
+    EXPECT_THROW(m_shell.StartCommandLine("xdg-open " + tooLong), ServiceError);
+    EXPECT_FALSE(m_shell.OpenLink(tooLong));
+    EXPECT_FALSE(fs::exists(m_record));
+}
+
 // A fresh account has none of these folders; a folder command must still open them.
 TEST_F(LinuxShellTest, MissingPerUserSpecialFoldersAreMadeThenOpened) {
     const mode_t previousMask = ::umask(022);
