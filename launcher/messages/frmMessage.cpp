@@ -3,6 +3,7 @@
 #include "messages/frmMessage.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -12,11 +13,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 #include <QValidator>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/StripPictures.h"
 #include "messages/NameBox.h"
@@ -28,8 +33,12 @@ namespace {
 constexpr int kTextWidth = 600;
 constexpr int kMinTextWidth = 240;
 constexpr int kScreenMargin = 96;  // the dialog's frame, margins and some air around it
+// Room kept free of the message's texts in height: the window's title bar, the margins and the
+// row of buttons, which must always show.
+constexpr int kScreenMarginHeight = 160;
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 30;
+constexpr char16_t kBreakMark = u'\u200B';  // zero-width space: a place to wrap, drawn as nothing
 
 constexpr const char* kStyle = R"(
 QFrame#PictureMessage {
@@ -39,6 +48,8 @@ QFrame#PictureMessage {
 }
 QLabel#LabelHead { color: #1f3a5f; font-weight: bold; font-size: 13pt; background: transparent; }
 QLabel#LabelMessage { color: #1b1b1b; background: transparent; }
+QScrollArea#ScrollMessage { background: transparent; border: none; }
+QWidget#BodyMessage { background: transparent; }
 QPushButton {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5d8fd0, stop:1 #2f5f9e);
     border: 1px solid #24497a;
@@ -77,6 +88,35 @@ QPushButton* MakePictureButton(QWidget* parent, const char* name, QLabel*& capti
     return button;
 }
 
+// A label wraps only between words, and a word wider than its line (a long name has no spaces)
+// would be cut off at the edge. Such a word gets invisible break marks (zero-width spaces)
+// between its characters, so it wraps there; shorter words are left as they are.
+QString BreakableText(const QString& text, const QFontMetrics& metrics, int width) {
+    QString shown;
+    shown.reserve(text.size());
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !text.at(end).isSpace()) ++end;
+        const QString word = text.mid(start, end - start);
+        if (metrics.horizontalAdvance(word) <= width) {
+            shown += word;
+        } else {
+            // Between characters as a reader sees them, never inside a pair or before an accent.
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+            qsizetype from = 0;
+            for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+                if (from > 0) shown += QChar(kBreakMark);
+                shown += word.mid(from, at - from);
+                from = at;
+            }
+        }
+        while (end < text.size() && text.at(end).isSpace()) shown += text.at(end++);
+        start = end;
+    }
+    return shown;
+}
+
 QString DisplayText(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -97,12 +137,13 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent) {
     LabelHead = new QLabel(PictureMessage);
     LabelHead->setObjectName(QStringLiteral("LabelHead"));
     LabelHead->setTextFormat(Qt::PlainText);
+    LabelHead->setWordWrap(true);
+    LabelHead->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     LabelMessage = new QLabel(PictureMessage);
     LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
     LabelMessage->setTextFormat(Qt::PlainText);
     LabelMessage->setWordWrap(true);
-    LabelMessage->setFixedWidth(kTextWidth);
     LabelMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     TextInput0 = new QLineEdit(PictureMessage);
@@ -124,12 +165,27 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(CommandCancel);
     buttons->addStretch(1);
 
+    // The texts scroll when they would not fit the screen; the buttons stay outside, always seen.
+    m_scroll = new QScrollArea(PictureMessage);
+    m_scroll->setObjectName(QStringLiteral("ScrollMessage"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_body = new QWidget;
+    m_body->setObjectName(QStringLiteral("BodyMessage"));
+    auto* body = new QVBoxLayout(m_body);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(12);
+    body->addWidget(LabelHead);
+    body->addWidget(TextInput0);
+    body->addWidget(LabelMessage);
+    body->setSizeConstraint(QLayout::SetFixedSize);
+    m_scroll->setWidget(m_body);
+
     auto* content = new QVBoxLayout(PictureMessage);
     content->setContentsMargins(20, 16, 20, 16);
     content->setSpacing(12);
-    content->addWidget(LabelHead);
-    content->addWidget(TextInput0);
-    content->addWidget(LabelMessage);
+    content->addWidget(m_scroll);
     content->addLayout(buttons);
 
     auto* outer = new QVBoxLayout(this);
@@ -147,11 +203,6 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent) {
 
 MessageReply frmMessage::ShowModal(const MessageView& view) {
     Fill(view);
-    // The small-screen message must fit the very screen it complains about.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const int room = screen->availableGeometry().width() - kScreenMargin;
-        LabelMessage->setFixedWidth(std::clamp(room, kMinTextWidth, kTextWidth));
-    }
     // Hand the keyboard back to the window that had it (the strip), as a window manager would;
     // without one nothing else would.
     const QPointer<QWidget> previous = QApplication::activeWindow();
@@ -170,8 +221,6 @@ void frmMessage::Fill(const MessageView& view) {
                           QStringLiteral("QPushButton:focus { border-width: 2px; }");
     CommandOK->setStyleSheet(faces);
     CommandCancel->setStyleSheet(faces);
-    LabelHead->setText(QString::fromStdString(view.head));
-    LabelMessage->setText(DisplayText(view.text));
     LabelOK->setText(QString::fromStdString(view.okCaption));
     LabelCancel->setText(QString::fromStdString(view.cancelCaption));
     CommandOK->setEnabled(view.okEnabled);
@@ -184,11 +233,41 @@ void frmMessage::Fill(const MessageView& view) {
     QPushButton* first = view.okEnabled ? CommandOK : CommandCancel;
     CommandOK->setDefault(first == CommandOK);
     CommandCancel->setDefault(first == CommandCancel);
+    PlaceTexts(QString::fromStdString(view.head), DisplayText(view.text));
     if (view.nameInput) {
         TextInput0->setFocus();
     } else {
         first->setFocus();
     }
+}
+
+void frmMessage::PlaceTexts(const QString& head, const QString& text) {
+    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // The small-screen message must fit the very screen it complains about.
+    const int textWidth = std::clamp(available.width() - kScreenMargin, kMinTextWidth, kTextWidth);
+    const int roomHeight = std::max(kButtonHeight, available.height() - kScreenMarginHeight);
+
+    for (const auto& [label, shown] : {std::pair{LabelHead, head}, std::pair{LabelMessage, text}}) {
+        label->ensurePolished();  // the style sheet's font decides what fits on a line
+        label->setFixedWidth(textWidth);
+        label->setText(BreakableText(shown, label->fontMetrics(), textWidth));
+        // A screen reader reads the text as it is, without the break marks.
+        label->setAccessibleName(shown);
+    }
+    TextInput0->setFixedWidth(textWidth);
+    m_body->adjustSize();
+
+    // Texts taller than the screen scroll; the buttons below them stay in sight.
+    const QSize content = m_body->sizeHint();
+    const bool scrolls = content.height() > roomHeight;
+    m_scroll->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int barWidth = scrolls ? m_scroll->verticalScrollBar()->sizeHint().width() : 0;
+    m_scroll->setFixedSize(content.width() + barWidth, std::min(content.height(), roomHeight));
+    // Texts that scroll can be scrolled from the keyboard too; otherwise the area takes no stop.
+    m_scroll->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
+    m_scroll->setAccessibleName(windowTitle());
+    m_scroll->verticalScrollBar()->setValue(0);
 }
 
 void frmMessage::reject() {

@@ -11,6 +11,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace orbilo {
 
@@ -40,11 +41,16 @@ class frmMessage : public QDialog, public MessageUi {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Shows the head and the text wrapped to the screen's width, in an area that scrolls when
+    // they are taller than the screen, so the dialog and its buttons fit the screen's free area.
+    void PlaceTexts(const QString& head, const QString& text);
     void CommandOK_Click();
     void CommandCancel_Click();
     void TextInput0_Change();
     bool TextInput0_KeyPress(QEvent* event);
 
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_body = nullptr;
     MessageReply m_reply;
     bool m_nameInput = false;
 };

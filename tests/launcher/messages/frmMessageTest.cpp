@@ -188,5 +188,54 @@ TEST_F(FrmMessageTest, ANameOfAnyLengthIsPastedAndTypedWholeAndAnswered) {
     EXPECT_EQ(dialog.Reply().input, name.toStdString() + "z");
 }
 
+// A long name has no space to wrap at, and a long text has more lines than a screen holds:
+// the dialog still fits the screen's free area, and OK and Cancel can be seen and pressed.
+TEST(FrmMessageFit, LongTitlesHeadsAndTextsKeepTheDialogAndItsButtonsOnTheScreen) {
+    const QRect available = QApplication::primaryScreen()->availableGeometry();
+    const std::string name(150, 'W');
+    std::string manyLines;
+    for (int i = 0; i < 400; ++i) manyLines += "Line " + std::to_string(i) + " of a long message.\r\n";
+    MessageView longName = Question();
+    longName.title = "Message For - " + name;
+    longName.head = name;
+    longName.text = "Thank you " + name + ", for using Orbilo.";
+    MessageView longText = NamePrompt();
+    longText.head = name;
+    longText.text = manyLines;
+    MessageView oneLongWord = Question();
+    oneLongWord.text = std::string(40021, 'x');
+
+    for (const MessageView& view : {longName, longText, oneLongWord}) {
+        frmMessage dialog;
+        dialog.Fill(view);
+        dialog.open();
+        ASSERT_TRUE(dialog.isVisible());
+        const QRect shown = dialog.frameGeometry();
+        EXPECT_TRUE(available.contains(shown))
+            << view.title << ": " << shown.width() << "x" << shown.height();
+        for (QPushButton* button : {dialog.CommandOK, dialog.CommandCancel}) {
+            const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+            EXPECT_TRUE(button->isVisible()) << view.title;
+            EXPECT_TRUE(available.contains(place)) << view.title;
+            EXPECT_TRUE(dialog.geometry().contains(place)) << view.title;
+        }
+        // Nothing of the texts is cut off: no line is wider than its label, and without the
+        // invisible break marks the texts are the view's own.
+        for (QLabel* label : {dialog.LabelHead, dialog.LabelMessage}) {
+            EXPECT_LE(label->minimumSizeHint().width(), label->width()) << view.title;
+        }
+        QString head = dialog.LabelHead->text();
+        EXPECT_EQ(head.remove(QChar(0x200B)).toStdString(), view.head);
+        EXPECT_EQ(dialog.LabelHead->accessibleName().toStdString(), view.head);
+        QString text = dialog.LabelMessage->text();
+        EXPECT_EQ(
+            text.remove(QChar(0x200B)).replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString(),
+            view.text);
+        EXPECT_EQ(dialog.windowTitle().toStdString(), view.title);
+        QTest::mouseClick(dialog.CommandCancel, Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible()) << view.title;
+    }
+}
+
 }  // namespace
 }  // namespace orbilo
