@@ -68,6 +68,13 @@ instruct "d=$E2E_TMP/My Folder"
 expect_record xdg-open "$E2E_TMP/My Folder"
 note "d= opened the folder whose name has a space"
 
+# A fresh account has no fonts folder yet; the folder command makes it, then opens it.
+[[ ! -e "$XDG_DATA_HOME/fonts" ]] || fail "the fonts folder is there before the test"
+instruct "d.Fonts"
+expect_record xdg-open "$XDG_DATA_HOME/fonts"
+[[ -d "$XDG_DATA_HOME/fonts" ]] || fail "d.Fonts did not make the fonts folder"
+note "d.Fonts made the missing fonts folder and opened it"
+
 instruct "p-ze"
 expect_record zeta-tool
 note "p- with a prefix started the completed Launch List item"
