@@ -170,6 +170,7 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent) {
     m_scroll->setObjectName(QStringLiteral("ScrollMessage"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(false);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the texts wrap to its width
     m_scroll->viewport()->setAutoFillBackground(false);
     m_body = new QWidget;
     m_body->setObjectName(QStringLiteral("BodyMessage"));
