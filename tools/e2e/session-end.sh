@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The end of a desktop session saves as closing the strip does: a site added in the Add URL box
+# is in ListWeb.Korrin byte for byte after SIGTERM, after SIGHUP while a message is open (the
+# message closes unanswered, no other opens), and after the X server went away.
+source "$(dirname "$0")/lib.sh"
+exe=$(realpath "$1")
+
+e2e_private_home
+e2e_known_user Ann
+e2e_start_xvfb 1280x1024
+folder=$(e2e_program_folder "$exe")
+data="$folder/Orbilo"
+url='https://Example.org/?q=1&x'
+
+# start_with_site NAME: a fresh start with an empty Launch List; the site is added and not saved.
+start_with_site() {
+    rm -rf "$data"
+    mkdir -p "$data"
+    printf '%s\r\n' 2 -1 -1 -1 -1 0 0 '""' -1 -1 -1 >"$data/Set.Korrin"
+    (cd "$folder" && exec ./Orbilo.bin) &
+    pid=$!
+    E2E_PIDS+=("$pid")
+    strip=$(e2e_wait_window Orbilo 20) || fail "the strip did not appear"
+    xdotool windowfocus --sync "$strip" key F1 Tab
+    xdotool type --delay 10 -- "$url"
+    xdotool key Tab
+    xdotool type --delay 10 -- "$1"
+    xdotool key Return
+    sleep 0.3
+    [[ ! -e "$data/ListWeb.Korrin" ]] || fail "the list was written before the end"
+}
+
+# expect_saved NAME HOW STATUS: Orbilo ended with STATUS and the list holds the one site.
+expect_saved() {
+    e2e_wait_exit "$pid" 10 || fail "$2 did not end Orbilo"
+    [[ "$E2E_STATUS" == "$3" ]] || fail "$2: exit status $E2E_STATUS, not $3"
+    printf '"%s","%s"\r\n' "$1" "$url" >"$E2E_TMP/expected"
+    [[ -f "$data/ListWeb.Korrin" ]] || fail "$2: ListWeb.Korrin was not written"
+    cmp "$E2E_TMP/expected" "$data/ListWeb.Korrin" || fail "$2: ListWeb.Korrin holds: $(od -c "$data/ListWeb.Korrin" | head -n 5)"
+    note "$2: the site was saved byte for byte (exit status $3)"
+}
+
+start_with_site 'Term Site'
+kill -TERM "$pid"
+expect_saved 'Term Site' SIGTERM 0
+
+start_with_site 'Hup Site'
+# A program that cannot start brings up a message, which waits for OK.
+xdotool type --delay 10 -- 'p=/nonexistent/tool'
+xdotool key Return
+e2e_wait_window 'Message For - Ann' 10 >/dev/null || fail "the message did not appear"
+kill -HUP "$pid"
+kill -HUP "$pid" 2>/dev/null || true  # a second request does not cut the ending short
+expect_saved 'Hup Site' 'SIGHUP with a message open' 0
+
+start_with_site 'X Site'
+kill -KILL "$XVFB_PID"
+wait "$XVFB_PID" 2>/dev/null || true
+XVFB_PID=""
+expect_saved 'X Site' 'the X server killed' 1
