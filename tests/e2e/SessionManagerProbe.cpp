@@ -123,6 +123,8 @@ bool ServeUntil(const std::vector<IceListenObj>& listens, bool (*done)(), int se
         if (g_ice != nullptr && fds.size() > listens.size() &&
             (fds.back().revents & (POLLIN | POLLHUP)) != 0) {
             if (IceProcessMessages(g_ice, nullptr, nullptr) == IceProcessMessagesIOError) {
+                IceSetShutdownNegotiation(g_ice, False);
+                IceCloseConnection(g_ice);
                 g_gone = true;
                 g_ice = nullptr;
             }
@@ -135,6 +137,8 @@ bool ServeUntil(const std::vector<IceListenObj>& listens, bool (*done)(), int se
 
 int main() {
     _IceTransNoListen("tcp");
+    // The library's own handler ends the process when a client goes away; here that is news.
+    IceSetIOErrorHandler([](IceConn) {});
     char error[256] = {};
     if (!SmsInitialize("Orbilo checks", "1.0", NewClient, nullptr, LocalOnly, sizeof error, error)) {
         std::fprintf(stderr, "SmsInitialize: %s\n", error);
@@ -185,5 +189,7 @@ int main() {
         }
     }
     IceFreeListenObjs(count, listenObjs);
+    // The local transport's socket file stays behind its listener; it is named after this process.
+    std::remove(("/tmp/.ICE-unix/" + std::to_string(::getpid())).c_str());
     return 0;
 }

@@ -20,7 +20,8 @@ start_with_site() {
     rm -rf "$data"
     mkdir -p "$data"
     printf '%s\r\n' 2 -1 -1 -1 -1 0 0 '""' -1 -1 -1 >"$data/Set.Korrin"
-    (cd "$folder" && exec ./Orbilo.bin) &
+    # Not holding the session manager's command pipe: it ends when this script closes it.
+    (cd "$folder" && exec ./Orbilo.bin 5>&-) &
     pid=$!
     E2E_PIDS+=("$pid")
     strip=$(e2e_wait_window Orbilo 20) || fail "the strip did not appear"
@@ -69,7 +70,8 @@ wait_said() {
 if [[ -n "$probe" ]]; then
     mkfifo "$E2E_TMP/sm.in"
     "$probe" <"$E2E_TMP/sm.in" >"$E2E_TMP/sm.out" 2>"$E2E_TMP/sm.err" &
-    E2E_PIDS+=($!)
+    manager=$!
+    E2E_PIDS+=("$manager")
     exec 5>"$E2E_TMP/sm.in"
     for ((i = 0; i < 100; i++)); do
         [[ -s "$E2E_TMP/sm.out" ]] && break
@@ -92,6 +94,8 @@ if [[ -n "$probe" ]]; then
     echo die >&5
     expect_saved 'Logout Site' "the session manager's end" 0
     exec 5>&-
+    e2e_wait_exit "$manager" 10 || fail "the session manager did not end"
+    [[ "$E2E_STATUS" == 0 ]] || fail "the session manager ended with $E2E_STATUS: $(cat "$E2E_TMP/sm.err")"
 else
     note "no session manager probe given: the logout round was skipped"
 fi
