@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two starts at the same instant, many times over: each time exactly one strip results, the other
 # start ends with status 0 after bringing it forward, and the strip's process stays. The holder is
-# then killed, so the next round also starts over a crashed holder's lock and socket.
+# then killed, so the next round also starts over a crashed holder's lock and socket. Last, a
+# start while the strip is busy for 3 s is answered once it is free again, and makes no strip.
 #   double-start.sh ORBILO [ROUNDS]   (100 rounds unless told)
 source "$(dirname "$0")/lib.sh"
 exe=$(realpath "$1")
@@ -42,3 +43,26 @@ for ((round = 1; round <= rounds; round++)); do
 done
 elapsed_ms=$((($(date +%s%N) - start) / 1000000))
 note "$rounds double starts: exactly one strip each time (${elapsed_ms} ms in all)"
+
+# A strip that does not run its event loop for 3 s (longer than a second start ever waited for
+# an answer before) is asked meanwhile, and comes forward when it runs again.
+(cd "$folder" && exec ./Orbilo.bin) &
+first=$!
+E2E_PIDS+=("$first")
+e2e_wait_window Orbilo 20 >/dev/null || fail "the strip did not appear"
+kill -STOP "$first"
+start=$(date +%s%N)
+(cd "$folder" && exec ./Orbilo.bin) &
+second=$!
+E2E_PIDS+=("$second")
+sleep 3
+e2e_running "$second" || fail "the second start ended while the strip was busy"
+kill -CONT "$first"
+e2e_wait_exit "$second" 5 || fail "the second start was not answered once the strip was free"
+elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+[[ "$E2E_STATUS" == 0 ]] || fail "the second start exited with $E2E_STATUS"
+count=$(strips)
+[[ "$count" == 1 ]] || fail "$count strips after a start during a busy moment"
+note "a start during a 3 s busy moment was answered after ${elapsed_ms} ms; one strip"
+kill -TERM "$first"
+e2e_wait_exit "$first" 10 || fail "the strip did not end on SIGTERM"
