@@ -8,6 +8,7 @@
 #include "messages/frmMessage.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/WindowActivation.h"
+#include "services/ServiceError.h"
 
 namespace orbilo {
 
@@ -37,8 +38,12 @@ bool LauncherApp::ShowWindows() {
         platform::ActivateOnBehalfOfUser(strip.windowHandle());
     });
     // From here on, the end of the session saves as closing the strip does.
-    m_sessionEnd = std::make_unique<SessionEnd>(SessionEnd::Actions{
-        [this] { EndSession(); }, [this] { SaveForSessionManager(); }, [this] { SaveOnExit(); }});
+    try {
+        m_sessionEnd = std::make_unique<SessionEnd>(SessionEnd::Actions{
+            [this] { EndSession(); }, [this] { SaveForSessionManager(); }, [this] { SaveOnExit(); }});
+    } catch (const ServiceError&) {
+        // No pipe for the signals (out of descriptors): the strip still runs and saves when closed.
+    }
     m_windows->window.Start();
     strip.ShowStrip();
     if (m_ctx.user.FirstStart) {

@@ -220,6 +220,7 @@ void LocalSocketBeacon::ServeConnection(QLocalSocket* socket) {
             return;
         }
         // Still starting: the answer waits until there is a window to bring forward.
+        std::erase_if(m_waiting, [](const QPointer<QLocalSocket>& waiting) { return waiting.isNull(); });
         if (m_waiting.size() >= kMaxWaiting) {
             socket->abort();
             return;

@@ -47,6 +47,13 @@ bool PumpUntil(const std::function<bool()>& done) {
     return true;
 }
 
+// Runs the event loop for about ms.
+void PumpFor(int ms) {
+    bool over = false;
+    QTimer::singleShot(ms, [&over] { over = true; });
+    PumpUntil([&over] { return over; });
+}
+
 pid_t SpawnProbe(const std::vector<std::string>& arguments, int* output = nullptr) {
     std::vector<std::string> all = {ORBILO_BEACON_PROBE};
     all.insert(all.end(), arguments.begin(), arguments.end());
@@ -260,6 +267,33 @@ TEST_F(LocalSocketBeaconTest, StrayOrOversizedMessagesAreDroppedUnanswered) {
     ::close(fd);
     EXPECT_EQ(answer, static_cast<char>(BeaconMessage::Acknowledge));
     EXPECT_EQ(m_activations, 1);
+}
+
+TEST_F(LocalSocketBeaconTest, RequestsBeforeTheWindowAreAnsweredOnceItExists) {
+    LocalSocketBeacon holder(m_runtime);
+    ASSERT_TRUE(holder.Claim(kTitle));
+    const char activate = static_cast<char>(BeaconMessage::Activate);
+    // More askers than the holder keeps waiting, each giving up before the window exists: their
+    // places are free again for the one who stays.
+    for (int i = 0; i < 20; ++i) {
+        const int fd = ConnectRaw(SocketPath());
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::send(fd, &activate, 1, MSG_NOSIGNAL), 1);
+        PumpFor(20);
+        ::close(fd);
+    }
+    const int fd = ConnectRaw(SocketPath());
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::send(fd, &activate, 1, MSG_NOSIGNAL), 1);
+    PumpFor(100);
+    char answer = 0;
+    EXPECT_NE(::recv(fd, &answer, 1, MSG_DONTWAIT), 1) << "answered before there was a window";
+
+    holder.SetActivateHandler([this] { ++m_activations; });
+    EXPECT_TRUE(PumpUntil([&] { return ::recv(fd, &answer, 1, MSG_DONTWAIT) == 1; }));
+    ::close(fd);
+    EXPECT_EQ(answer, static_cast<char>(BeaconMessage::Acknowledge));
+    EXPECT_TRUE(PumpUntil([this] { return m_activations == 1; }));
 }
 
 TEST_F(LocalSocketBeaconTest, ActivatingATitleNobodyHoldsFails) {
