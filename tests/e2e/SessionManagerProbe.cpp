@@ -27,7 +27,9 @@ bool g_gone = false;
 
 Status RegisterClient(SmsConn conn, SmPointer, char* previousId) {
     std::free(previousId);
-    SmsRegisterClientReply(conn, SmsGenerateClientID(conn));
+    char* id = SmsGenerateClientID(conn);
+    SmsRegisterClientReply(conn, id);  // keeps a copy
+    std::free(id);
     g_registered = true;
     return 1;
 }
