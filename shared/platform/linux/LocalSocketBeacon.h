@@ -3,13 +3,12 @@
 // first to come forward.
 #pragma once
 
+#include <QLocalSocket>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QLocalSocket>
-#include <QPointer>
 
 #include "services/InstanceBeacon.h"
 
