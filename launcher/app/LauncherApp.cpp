@@ -1,20 +1,26 @@
 #include "app/LauncherApp.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <utility>
 
 #include "messages/frmMessage.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/WindowActivation.h"
+#include "services/ServiceError.h"
 
 namespace orbilo {
 
 LauncherApp::LauncherApp(const Services& services, MessageUi& messageUi)
     : m_services(services),
+      m_messageUi(messageUi, m_sessionEnding),
       m_messages(m_ctx.app, m_ctx.user, m_ctx.siblings, m_ctx.options, m_ctx.window, services.settings,
-                 services.shell, messageUi),
+                 services.shell, m_messageUi),
       m_startup(m_ctx, m_services, m_messages) {}
 
 LauncherApp::~LauncherApp() {
+    m_sessionEnd.reset();
     // An activation arriving while the strip is taken down finds nothing to bring forward.
     m_services.beacon.SetActivateHandler({});
 }
@@ -24,21 +30,67 @@ bool LauncherApp::Start() {
 }
 
 bool LauncherApp::ShowWindows() {
-    m_windows = std::make_unique<LauncherWindows>(
-        m_ctx, m_services, m_messages, [this](int top, int left) { m_startup.SaveAtExit(top, left); });
+    m_windows = std::make_unique<LauncherWindows>(m_ctx, m_services, m_messages,
+                                                  [this](int top, int left) { SaveOnClose(top, left); });
     frmMain& strip = m_windows->strip;
     m_services.beacon.SetActivateHandler([&strip] {
         strip.BringForward();
         platform::ActivateOnBehalfOfUser(strip.windowHandle());
     });
+    // From here on, the end of the session saves as closing the strip does.
+    try {
+        m_sessionEnd = std::make_unique<SessionEnd>(SessionEnd::Actions{
+            [this] { EndSession(); }, [this] { SaveForSessionManager(); }, [this] { SaveOnExit(); }});
+    } catch (const ServiceError&) {
+        // No pipe for the signals (out of descriptors): the strip still runs and saves when closed.
+    }
     m_windows->window.Start();
     strip.ShowStrip();
     if (m_ctx.user.FirstStart) {
         m_startup.AfterShow();
         // The notice was shown before the strip could take the keyboard; give it back now.
-        strip.BringForward();
+        if (!m_closed) strip.BringForward();
     }
-    return !m_messages.EndRequested();
+    return !m_messages.EndRequested() && !m_closed;
+}
+
+void LauncherApp::SaveOnClose(int topTwips, int leftTwips) {
+    m_closed = true;
+    m_startup.SaveAtExit(topTwips, leftTwips);
+}
+
+void LauncherApp::EndSession() {
+    if (m_closed) return;
+    m_sessionEnding = true;
+    // An open message cannot wait for its answer: it closes as Cancel, and its caller finishes
+    // before the strip closes, so the save sees no half-done change.
+    for (int i = 0; i < 8; ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+    }
+    frmMain& strip = m_windows->strip;
+    QTimer::singleShot(0, &strip, [&strip] { strip.close(); });
+}
+
+void LauncherApp::SaveForSessionManager() {
+    if (m_closed) return;
+    const bool wasEnding = std::exchange(m_sessionEnding, true);
+    const TwipsPoint position = m_windows->strip.StripPosition();
+    m_startup.SaveAtExit(position.top, position.left);
+    m_sessionEnding = wasEnding;
+}
+
+void LauncherApp::SaveOnExit() {
+    if (m_closed) return;
+    m_sessionEnding = true;
+    // Only the strip's remembered place is read from the toolkit: the display is gone.
+    const TwipsPoint position = m_windows->strip.StripPosition();
+    SaveOnClose(position.top, position.left);
 }
 
 int RunLauncher(int argc, char* argv[]) {

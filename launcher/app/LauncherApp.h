@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/LauncherWindows.h"
+#include "app/SessionEnd.h"
 #include "core/Context.h"
 #include "messages/MessageUi.h"
 #include "messages/Messages.h"
@@ -12,6 +13,21 @@
 #include "startup/Startup.h"
 
 namespace orbilo {
+
+// The message dialog, silent while the session ends: nobody is there to answer, and the session
+// manager would wait on a dialog nobody sees. Such a message is taken as closed, which is Cancel.
+class SessionMessageUi : public MessageUi {
+  public:
+    SessionMessageUi(MessageUi& dialog, const bool& sessionEnding)
+        : m_dialog(dialog), m_sessionEnding(sessionEnding) {}
+    MessageReply ShowModal(const MessageView& view) override {
+        return m_sessionEnding ? MessageReply{} : m_dialog.ShowModal(view);
+    }
+
+  private:
+    MessageUi& m_dialog;
+    const bool& m_sessionEnding;
+};
 
 class LauncherApp {
   public:
@@ -23,7 +39,7 @@ class LauncherApp {
     // The start-up checks and settings and the Launch List; false when the program must end.
     bool Start();
     // Builds and shows the strip (with the first-start notice when due). False when a message
-    // ended the program.
+    // ended the program, or the strip was closed (and saved) before the event loop ran.
     bool ShowWindows();
 
     Context& State() { return m_ctx; }
@@ -32,11 +48,25 @@ class LauncherApp {
     LauncherWindows& Windows() { return *m_windows; }
 
   private:
+    // The strip's closing handler: the one save at exit.
+    void SaveOnClose(int topTwips, int leftTwips);
+    // The session is ending: open messages close, none opens, and the strip closes as by F10.
+    void EndSession();
+    // The session manager asks for the state; the strip goes on running.
+    void SaveForSessionManager();
+    // The process ends under the strip (the X connection broke): the same save, unless done.
+    void SaveOnExit();
+
     Services m_services;
+    bool m_sessionEnding = false;
+    bool m_closed = false;
+    SessionMessageUi m_messageUi;
     Context m_ctx;
     Messages m_messages;
     Startup m_startup;
     std::unique_ptr<LauncherWindows> m_windows;
+    // Declared after the windows: it goes first, so nothing reaches the strip while it goes.
+    std::unique_ptr<SessionEnd> m_sessionEnd;
 };
 
 // The whole program as Orbilo.bin runs it: the toolkit, the Linux services, the launcher.

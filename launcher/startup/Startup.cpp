@@ -46,10 +46,17 @@ bool Startup::AnotherInstanceBroughtForward() {
             return false;
         }
         if (m_services.beacon.Activate(kApplicationTitle)) return true;
+        // Unanswered: the holder ended meanwhile, and this start takes its place; or it lives
+        // but is not ready (its own start-up message waits for the user) and comes forward by
+        // itself. A second strip beside it would overwrite one Launch List with the other at exit.
+        if (m_services.beacon.Claim(kApplicationTitle)) {
+            m_ctx.app.applicationTitle = kApplicationTitle;
+            return false;
+        }
+        return true;
     } catch (const ServiceError&) {
         // The instance lock cannot be used at all: nothing can be found, so start normally.
     }
-    // The holder of the title does not answer: start normally, as a second instance.
     m_ctx.app.applicationTitle = kApplicationTitle;
     return false;
 }

@@ -12,6 +12,7 @@ bool FakeInstanceBeacon::Claim(const std::string& title) {
 }
 
 bool FakeInstanceBeacon::Activate(const std::string& title) {
+    if (otherInstanceEndsUnanswered) otherInstanceRunning = false;
     if (!otherInstanceRunning || !otherInstanceAnswers) return false;
     activated.push_back(title);
     return true;

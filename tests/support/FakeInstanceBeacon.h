@@ -15,9 +15,10 @@ class FakeInstanceBeacon : public InstanceBeacon {
     bool Activate(const std::string& title) override;
     void SetActivateHandler(std::function<void()> handler) override { activateHandler = std::move(handler); }
 
-    bool otherInstanceRunning = false;  // another process holds the title
-    bool otherInstanceAnswers = true;   // and answers an activation
-    bool lockUnusable = false;          // the instance lock cannot be used at all
+    bool otherInstanceRunning = false;         // another process holds the title
+    bool otherInstanceAnswers = true;          // and answers an activation
+    bool otherInstanceEndsUnanswered = false;  // and ends while asked, without answering
+    bool lockUnusable = false;                 // the instance lock cannot be used at all
     std::vector<std::string> claimed;
     std::vector<std::string> activated;
     std::function<void()> activateHandler;

@@ -1,22 +1,21 @@
-// Lock file plus local socket: one instance per user and title, and "come forward" requests.
+// Kernel lock plus local socket: one instance per user and title, and "come forward" requests.
 #include "platform/linux/LocalSocketBeacon.h"
 
+#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
 #include <QTimer>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "platform/linux/BeaconMessage.h"
 #include "platform/linux/SystemError.h"
@@ -24,30 +23,60 @@
 namespace orbilo::platform {
 namespace {
 
-// Long enough for a starting holder to get from its lock to listening.
-constexpr auto kListenPatience = std::chrono::milliseconds(1500);
-constexpr auto kConnectRetryPause = std::chrono::milliseconds(50);
-// The holder answers from its event loop, which a busy moment may hold up briefly.
-constexpr int kAcknowledgePatienceMs = 2000;
+using Clock = std::chrono::steady_clock;
+
+// How long a second start waits for a holder that is still starting up (its socket not yet
+// listening, its event loop not yet running, or its window not yet built).
+constexpr auto kAnswerPatience = std::chrono::milliseconds(5000);
+constexpr auto kRetryPause = std::chrono::milliseconds(25);
 // A client that connects and then says nothing is dropped after this.
 constexpr int kConnectionLifetimeMs = 2000;
+// A request that came before the window waits this long for it, then is dropped unanswered;
+// the asking process has given up by then.
+constexpr int kWaitingLifetimeMs = 10000;
+constexpr std::size_t kMaxWaiting = 16;
 constexpr std::size_t kMaxFileStemBytes = 64;
 
-class SocketCloser {
+class FdCloser {
   public:
-    explicit SocketCloser(int fd) : m_fd(fd) {}
-    ~SocketCloser() { ::close(m_fd); }
-    SocketCloser(const SocketCloser&) = delete;
-    SocketCloser& operator=(const SocketCloser&) = delete;
+    explicit FdCloser(int fd) : m_fd(fd) {}
+    ~FdCloser() { ::close(m_fd); }
+    FdCloser(const FdCloser&) = delete;
+    FdCloser& operator=(const FdCloser&) = delete;
 
   private:
     int m_fd;
 };
 
+// An open-file-description lock over the whole file: it belongs to the open file, not to the
+// process's other descriptors, conflicts even within one process, and the kernel drops it when
+// the holder ends in any way, a crash included.
+struct flock WholeFile(short type) {
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = 0;
+    range.l_len = 0;
+    return range;
+}
+
+// Whether some live process holds the lock now. Asks the kernel without taking the lock, so the
+// question never makes a starting holder fail its claim.
+bool LockHeld(const std::string& lockPath) {
+    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;  // never claimed
+    const FdCloser closer(fd);
+    struct flock probe = WholeFile(F_WRLCK);
+    return ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
+bool FitsSocketAddress(const std::string& socketPath) {
+    return socketPath.size() < sizeof(sockaddr_un{}.sun_path);
+}
+
 int ConnectTo(const std::string& socketPath) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (socketPath.size() >= sizeof address.sun_path) return -1;
     std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
@@ -58,19 +87,37 @@ int ConnectTo(const std::string& socketPath) {
     return fd;
 }
 
-// Whether waiting for the socket can still help: someone alive holds the lock.
-bool LockHeldByLiveProcess(const std::string& lockPath) {
-    const QLockFile lock(QString::fromStdString(lockPath));
-    qint64 pid = 0;
-    if (!lock.getLockInfo(&pid, nullptr, nullptr) || pid <= 0) return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+enum class Answer { Acknowledged, Closed, TimedOut };
+
+// Sends Activate on a connected socket and waits until the deadline for the acknowledgement.
+Answer Ask(int fd, Clock::time_point deadline) {
+    const char message = static_cast<char>(BeaconMessage::Activate);
+    if (::send(fd, &message, 1, MSG_NOSIGNAL) != 1) return Answer::Closed;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return Answer::TimedOut;
+        pollfd readable{fd, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, static_cast<int>(left.count()) + 1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) return Answer::Closed;
+        if (ready == 0) continue;  // the deadline is checked above
+        char answer = 0;
+        ssize_t got = 0;
+        do {
+            got = ::recv(fd, &answer, 1, 0);
+        } while (got < 0 && errno == EINTR);
+        if (got == 1 && answer == static_cast<char>(BeaconMessage::Acknowledge)) return Answer::Acknowledged;
+        return Answer::Closed;
+    }
 }
 
 }  // namespace
 
 LocalSocketBeacon::LocalSocketBeacon(std::string runtimeFolder) : m_runtimeFolder(std::move(runtimeFolder)) {}
 
-LocalSocketBeacon::~LocalSocketBeacon() = default;
+LocalSocketBeacon::~LocalSocketBeacon() {
+    Release();
+}
 
 std::string LocalSocketBeacon::FileStem(const std::string& title) {
     std::string stem;
@@ -103,21 +150,36 @@ std::string LocalSocketBeacon::RuntimeFolder(bool create) const {
     return folder;
 }
 
+void LocalSocketBeacon::Release() {
+    m_waiting.clear();
+    // The socket goes before the lock: a new holder never finds a live listener's socket.
+    m_server.reset();
+    if (m_lockFd >= 0) ::close(m_lockFd);
+    m_lockFd = -1;
+    m_claimedTitle.clear();
+}
+
 bool LocalSocketBeacon::Claim(const std::string& title) {
-    if (m_lock) {
+    if (m_lockFd >= 0) {
         if (title == m_claimedTitle) return true;
-        m_server.reset();
-        m_lock.reset();
-        m_claimedTitle.clear();
+        Release();
     }
     const std::string base = RuntimeFolder(true) + "/" + FileStem(title);
-    auto lock = std::make_unique<QLockFile>(QString::fromStdString(base + ".lock"));
-    // Never stale by age: only a lock whose process has died is taken over.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        if (lock->error() == QLockFile::LockFailedError) return false;
-        throw ServiceError("cannot take the instance lock " + base + ".lock");
+    const std::string lockPath = base + ".lock";
+    int fd = -1;
+    do {
+        fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) throw SystemError("cannot open the instance lock " + lockPath, errno);
+    struct flock whole = WholeFile(F_WRLCK);
+    if (::fcntl(fd, F_OFD_SETLK, &whole) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EAGAIN || error == EACCES) return false;
+        throw SystemError("cannot take the instance lock " + lockPath, error);
     }
+    m_lockFd = fd;
+    m_claimedTitle = title;
 
     // Holding the lock, any socket of this name is a crashed holder's leftover.
     const QString socketPath = QString::fromStdString(base + ".socket");
@@ -133,28 +195,46 @@ bool LocalSocketBeacon::Claim(const std::string& title) {
     }
     // Without a socket (a runtime path too long for a socket address) this program is still the
     // one instance; it only cannot be brought forward by a second start.
-    m_lock = std::move(lock);
-    m_claimedTitle = title;
     return true;
 }
 
 void LocalSocketBeacon::ServeConnection(QLocalSocket* socket) {
     QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(kConnectionLifetimeMs, socket, [socket] { socket->abort(); });
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+    auto* silence = new QTimer(socket);
+    silence->setSingleShot(true);
+    QObject::connect(silence, &QTimer::timeout, socket, [socket] { socket->abort(); });
+    silence->start(kConnectionLifetimeMs);
+    QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, silence] {
         char bytes[kMaxBeaconMessageBytes + 1];
         const qint64 got = socket->read(bytes, sizeof bytes);
         // One message per connection; more bytes than any message are not from the suite.
+        QObject::disconnect(socket, &QLocalSocket::readyRead, nullptr, nullptr);
         if (got != 1 || bytes[0] != static_cast<char>(BeaconMessage::Activate)) {
             socket->abort();
             return;
         }
-        const char answer = static_cast<char>(BeaconMessage::Acknowledge);
-        socket->write(&answer, 1);
-        socket->flush();
-        socket->disconnectFromServer();
-        if (m_handler) m_handler();
+        silence->stop();
+        if (m_handler) {
+            Acknowledge(socket);
+            m_handler();
+            return;
+        }
+        // Still starting: the answer waits until there is a window to bring forward.
+        std::erase_if(m_waiting, [](const QPointer<QLocalSocket>& waiting) { return waiting.isNull(); });
+        if (m_waiting.size() >= kMaxWaiting) {
+            socket->abort();
+            return;
+        }
+        m_waiting.emplace_back(socket);
+        silence->start(kWaitingLifetimeMs);
     });
+}
+
+void LocalSocketBeacon::Acknowledge(QLocalSocket* socket) {
+    const char answer = static_cast<char>(BeaconMessage::Acknowledge);
+    socket->write(&answer, 1);
+    socket->flush();
+    socket->disconnectFromServer();
 }
 
 bool LocalSocketBeacon::Activate(const std::string& title) {
@@ -165,34 +245,41 @@ bool LocalSocketBeacon::Activate(const std::string& title) {
         return false;  // no usable folder: nobody can be listening in it
     }
     const std::string base = folder + "/" + FileStem(title);
-    const auto deadline = std::chrono::steady_clock::now() + kListenPatience;
-    int fd = -1;
-    while ((fd = ConnectTo(base + ".socket")) < 0) {
-        if (!LockHeldByLiveProcess(base + ".lock") || std::chrono::steady_clock::now() >= deadline) {
-            return false;
+    const std::string lockPath = base + ".lock";
+    const std::string socketPath = base + ".socket";
+    if (!FitsSocketAddress(socketPath)) return false;
+    const auto deadline = Clock::now() + kAnswerPatience;
+    for (;;) {
+        // A holder that has ended (or never was) cannot answer; waiting would only delay the start.
+        if (!LockHeld(lockPath)) return false;
+        const int fd = ConnectTo(socketPath);
+        if (fd >= 0) {
+            const FdCloser closer(fd);
+            const Answer answer = Ask(fd, deadline);
+            if (answer == Answer::Acknowledged) return true;
+            if (answer == Answer::TimedOut) return false;
+            // Closed unanswered: the holder is ending or dropped us; look at the lock again.
         }
-        std::this_thread::sleep_for(kConnectRetryPause);
+        if (Clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kRetryPause);
     }
-    const SocketCloser closer(fd);
-
-    const char message = static_cast<char>(BeaconMessage::Activate);
-    if (::send(fd, &message, 1, MSG_NOSIGNAL) != 1) return false;
-    pollfd readable{fd, POLLIN, 0};
-    int ready = 0;
-    do {
-        ready = ::poll(&readable, 1, kAcknowledgePatienceMs);
-    } while (ready < 0 && errno == EINTR);
-    if (ready <= 0) return false;
-    char answer = 0;
-    ssize_t got = 0;
-    do {
-        got = ::recv(fd, &answer, 1, 0);
-    } while (got < 0 && errno == EINTR);
-    return got == 1 && answer == static_cast<char>(BeaconMessage::Acknowledge);
 }
 
 void LocalSocketBeacon::SetActivateHandler(std::function<void()> handler) {
     m_handler = std::move(handler);
+    if (!m_handler || m_waiting.empty()) return;
+    bool answered = false;
+    for (const QPointer<QLocalSocket>& socket : std::exchange(m_waiting, {})) {
+        if (socket == nullptr || socket->state() != QLocalSocket::ConnectedState) continue;
+        Acknowledge(socket);
+        answered = true;
+    }
+    // The handler is set before the window is shown; bring it forward from the event loop, after.
+    if (answered) {
+        QTimer::singleShot(0, m_server.get(), [this] {
+            if (m_handler) m_handler();
+        });
+    }
 }
 
 }  // namespace orbilo::platform

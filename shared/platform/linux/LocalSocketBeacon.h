@@ -1,16 +1,18 @@
-// The single-instance beacon on Linux: a lock file held for the program's lifetime, and a local
-// socket, reachable by this user only, on which a second start asks the first to come forward.
+// The single-instance beacon on Linux: a kernel lock on a lock file, held for the program's
+// lifetime, and a local socket, reachable by this user only, on which a second start asks the
+// first to come forward.
 #pragma once
 
+#include <QLocalSocket>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "services/InstanceBeacon.h"
 
 class QLocalServer;
-class QLocalSocket;
-class QLockFile;
 
 namespace orbilo::platform {
 
@@ -22,13 +24,15 @@ class LocalSocketBeacon : public InstanceBeacon {
     LocalSocketBeacon(const LocalSocketBeacon&) = delete;
     LocalSocketBeacon& operator=(const LocalSocketBeacon&) = delete;
 
-    // Takes "<title>.lock" (a lock left by a dead process is taken over) and listens on
-    // "<title>.socket" in the runtime folder. Incoming requests are served by the event loop of
-    // the calling (user-interface) thread. Throws ServiceError when the runtime folder or the
-    // lock file cannot be used at all.
+    // Takes the kernel lock on "<title>.lock" (the kernel lets it go when its holder ends in any
+    // way, so what the file holds never matters) and then listens on "<title>.socket" in the
+    // runtime folder. Incoming requests are served by the event loop of the calling
+    // (user-interface) thread; they are answered once an activate handler is set, so a second
+    // start during this one's start-up is brought forward when the window exists. Throws
+    // ServiceError when the runtime folder or the lock file cannot be used at all.
     bool Claim(const std::string& title) override;
-    // Blocks for at most a few seconds: waits up to 1.5 s for the holder to listen, then up to
-    // 2 s for its acknowledgement.
+    // While a live process holds the lock: waits up to 5 s for it to listen and answer.
+    // Returns at once when nobody holds the lock, and false as soon as the holder ends.
     bool Activate(const std::string& title) override;
     void SetActivateHandler(std::function<void()> handler) override;
 
@@ -37,14 +41,17 @@ class LocalSocketBeacon : public InstanceBeacon {
 
   private:
     std::string RuntimeFolder(bool create) const;
+    void Release();
     void ServeConnection(QLocalSocket* socket);
+    void Acknowledge(QLocalSocket* socket);
 
     std::string m_runtimeFolder;
     std::string m_claimedTitle;
     std::function<void()> m_handler;
-    // Declared before the server: the socket goes away before the lock is released.
-    std::unique_ptr<QLockFile> m_lock;
+    int m_lockFd = -1;
     std::unique_ptr<QLocalServer> m_server;
+    // Activation requests that came before the handler: answered when it is set.
+    std::vector<QPointer<QLocalSocket>> m_waiting;
 };
 
 }  // namespace orbilo::platform

@@ -181,16 +181,39 @@ TEST_F(StartupTest, SecondInstanceBringsTheFirstForwardAndEndsSilently) {
     EXPECT_EQ(ctx.location.StartFolder, "");  // nothing after the instance check ran
 }
 
-TEST_F(StartupTest, InstanceThatCannotBeFoundLetsThisOneStart) {
-    for (const bool unusableLock : {false, true}) {
+struct UnansweredCase {
+    const char* what;
+    bool lockUnusable;
+    bool holderEnds;
+    StartupOutcome outcome;
+};
+
+TEST_F(StartupTest, AnUnansweredInstanceCheckStartsOnlyWhenNoHolderIsLeft) {
+    const UnansweredCase cases[] = {
+        {"the lock cannot be used", true, false, StartupOutcome::ShowWindows},
+        {"the holder ended while asked", false, true, StartupOutcome::ShowWindows},
+        // A live holder that is not ready keeps the title: a second strip would overwrite its saves.
+        {"the holder lives but does not answer", false, false, StartupOutcome::EndProgram},
+    };
+    for (const UnansweredCase& c : cases) {
         Context fresh;
         ctx = fresh;
-        beacon.otherInstanceRunning = !unusableLock;
+        beacon.claimed.clear();
+        beacon.otherInstanceRunning = !c.lockUnusable;
         beacon.otherInstanceAnswers = false;
-        beacon.lockUnusable = unusableLock;
-        EXPECT_EQ(Start(), StartupOutcome::ShowWindows) << unusableLock;
-        EXPECT_EQ(ctx.app.applicationTitle, "Orbilo Korrin");
-        EXPECT_TRUE(ui.views.empty());
+        beacon.otherInstanceEndsUnanswered = c.holderEnds;
+        beacon.lockUnusable = c.lockUnusable;
+        EXPECT_EQ(Start(), c.outcome) << c.what;
+        EXPECT_TRUE(ui.views.empty()) << c.what;
+        if (c.outcome == StartupOutcome::ShowWindows) {
+            EXPECT_EQ(ctx.app.applicationTitle, "Orbilo Korrin") << c.what;
+            if (c.holderEnds) {
+                EXPECT_EQ(beacon.claimed, std::vector<std::string>{"Orbilo Korrin"});
+            }
+        } else {
+            EXPECT_TRUE(beacon.claimed.empty()) << c.what;
+            EXPECT_EQ(ctx.location.StartFolder, "") << c.what;  // nothing after the check ran
+        }
     }
 }
 

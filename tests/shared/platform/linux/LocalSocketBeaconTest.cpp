@@ -13,10 +13,13 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <thread>
 
 #include "TestFiles.h"
 #include "platform/linux/BeaconMessage.h"
@@ -42,6 +45,13 @@ bool PumpUntil(const std::function<bool()>& done) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+// Runs the event loop for about ms.
+void PumpFor(int ms) {
+    bool over = false;
+    QTimer::singleShot(ms, [&over] { over = true; });
+    PumpUntil([&over] { return over; });
 }
 
 pid_t SpawnProbe(const std::vector<std::string>& arguments, int* output = nullptr) {
@@ -94,6 +104,38 @@ int ConnectRaw(const std::string& socketPath) {
     return fd;
 }
 
+// Starts a probe that claims the title and returns once it holds it; -1 when it did not.
+pid_t SpawnHolder(const std::string& runtime, const std::string& mode) {
+    int output = -1;
+    const pid_t holder = SpawnProbe({runtime, kTitle, mode}, &output);
+    if (holder < 0) return -1;
+    pollfd readable{output, POLLIN, 0};
+    char line[8] = {};
+    const bool said =
+        ::poll(&readable, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())) == 1 &&
+        ::read(output, line, sizeof line - 1) > 0;
+    ::close(output);
+    if (said && std::strcmp(line, "held\n") == 0) return holder;
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    return -1;
+}
+
+// The exit code of a child, which must end within the patience; -1 otherwise.
+int ExitCodeOf(pid_t child) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) != child) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 class LocalSocketBeaconTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -123,15 +165,8 @@ TEST_F(LocalSocketBeaconTest, ASecondProcessCannotClaimAndBringsTheFirstForward)
 }
 
 TEST_F(LocalSocketBeaconTest, ALockAndSocketLeftByADeadProcessAreTakenOver) {
-    int output = -1;
-    const pid_t holder = SpawnProbe({m_runtime, kTitle, "hold"}, &output);
+    const pid_t holder = SpawnHolder(m_runtime, "hold");
     ASSERT_GT(holder, 0);
-    pollfd readable{output, POLLIN, 0};
-    ASSERT_EQ(::poll(&readable, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())), 1);
-    char line[8] = {};
-    EXPECT_GT(::read(output, line, sizeof line - 1), 0);
-    ::close(output);
-    EXPECT_STREQ(line, "held\n");
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
     ASSERT_TRUE(fs::exists(SocketPath()));  // what a crash leaves behind
@@ -142,6 +177,59 @@ TEST_F(LocalSocketBeaconTest, ALockAndSocketLeftByADeadProcessAreTakenOver) {
     ASSERT_TRUE(mine.Claim(kTitle));
     EXPECT_EQ(RunProbeServing({m_runtime, kTitle, "second"}), 0);
     EXPECT_EQ(m_activations, 1);
+}
+
+TEST_F(LocalSocketBeaconTest, WhatTheLockFileHoldsNeverDecides) {
+    const std::string lockPath = m_runtime + "/" + LocalSocketBeacon::FileStem(kTitle) + ".lock";
+    // Empty, half-written, and naming a live process (this one) as an old pid lock would.
+    const std::string leftovers[] = {"", "12", std::to_string(::getpid()) + "\nOrbilo\nhost\n",
+                                     std::string("\0\xff\n", 3)};
+    for (const std::string& leftover : leftovers) {
+        test::WriteText(lockPath, leftover);
+        LocalSocketBeacon first(m_runtime);
+        EXPECT_TRUE(first.Claim(kTitle)) << "a lock file holding " << leftover.size() << " bytes";
+        LocalSocketBeacon second(m_runtime);
+        EXPECT_FALSE(second.Claim(kTitle)) << "a lock file holding " << leftover.size() << " bytes";
+    }
+}
+
+TEST_F(LocalSocketBeaconTest, AHolderStillStartingIsAnsweredOnceReady) {
+    // Busy before its event loop runs, then running it without a window, then ready.
+    const pid_t holder = SpawnHolder(m_runtime, "slow");
+    ASSERT_GT(holder, 0);
+    LocalSocketBeacon second(m_runtime);
+    EXPECT_FALSE(second.Claim(kTitle));
+    EXPECT_TRUE(second.Activate(kTitle));
+    EXPECT_EQ(ExitCodeOf(holder), 0);  // its handler ran
+}
+
+TEST_F(LocalSocketBeaconTest, AnUnansweredRequestEndsHonestly) {
+    // A holder that never answers keeps its title; one that ends while asked gives it up.
+    const pid_t stuck = SpawnHolder(m_runtime, "hold");
+    ASSERT_GT(stuck, 0);
+    LocalSocketBeacon second(m_runtime);
+    EXPECT_FALSE(second.Activate(kTitle));
+    EXPECT_FALSE(second.Claim(kTitle));
+
+    auto asked = std::async(std::launch::async, [&second] { return second.Activate(kTitle); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(stuck, SIGKILL);
+    ::waitpid(stuck, nullptr, 0);
+    EXPECT_FALSE(asked.get());
+    EXPECT_TRUE(second.Claim(kTitle));
+}
+
+TEST_F(LocalSocketBeaconTest, SimultaneousStartsLeaveExactlyOneHolder) {
+    for (int round = 0; round < 20; ++round) {
+        const pid_t a = SpawnProbe({m_runtime, kTitle, "race"});
+        const pid_t b = SpawnProbe({m_runtime, kTitle, "race"});
+        ASSERT_GT(a, 0);
+        ASSERT_GT(b, 0);
+        const int codes[] = {ExitCodeOf(a), ExitCodeOf(b)};
+        // One claimed and was brought forward (10), the other brought it forward (0).
+        EXPECT_EQ(std::min(codes[0], codes[1]), 0) << "round " << round;
+        EXPECT_EQ(std::max(codes[0], codes[1]), 10) << "round " << round;
+    }
 }
 
 TEST_F(LocalSocketBeaconTest, StrayOrOversizedMessagesAreDroppedUnanswered) {
@@ -179,6 +267,33 @@ TEST_F(LocalSocketBeaconTest, StrayOrOversizedMessagesAreDroppedUnanswered) {
     ::close(fd);
     EXPECT_EQ(answer, static_cast<char>(BeaconMessage::Acknowledge));
     EXPECT_EQ(m_activations, 1);
+}
+
+TEST_F(LocalSocketBeaconTest, RequestsBeforeTheWindowAreAnsweredOnceItExists) {
+    LocalSocketBeacon holder(m_runtime);
+    ASSERT_TRUE(holder.Claim(kTitle));
+    const char activate = static_cast<char>(BeaconMessage::Activate);
+    // More askers than the holder keeps waiting, each giving up before the window exists: their
+    // places are free again for the one who stays.
+    for (int i = 0; i < 20; ++i) {
+        const int fd = ConnectRaw(SocketPath());
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::send(fd, &activate, 1, MSG_NOSIGNAL), 1);
+        PumpFor(20);
+        ::close(fd);
+    }
+    const int fd = ConnectRaw(SocketPath());
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::send(fd, &activate, 1, MSG_NOSIGNAL), 1);
+    PumpFor(100);
+    char answer = 0;
+    EXPECT_NE(::recv(fd, &answer, 1, MSG_DONTWAIT), 1) << "answered before there was a window";
+
+    holder.SetActivateHandler([this] { ++m_activations; });
+    EXPECT_TRUE(PumpUntil([&] { return ::recv(fd, &answer, 1, MSG_DONTWAIT) == 1; }));
+    ::close(fd);
+    EXPECT_EQ(answer, static_cast<char>(BeaconMessage::Acknowledge));
+    EXPECT_TRUE(PumpUntil([this] { return m_activations == 1; }));
 }
 
 TEST_F(LocalSocketBeaconTest, ActivatingATitleNobodyHoldsFails) {
