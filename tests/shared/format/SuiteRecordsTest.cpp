@@ -162,15 +162,16 @@ TEST(SuiteRecordsFile, AQuoteLeftOpenKeepsEachOfItsLinesAndTheRecordsAfter) {
 }
 
 TEST(SuiteRecordsFile, ReadingWhatWasWrittenGivesTheSameRecords) {
-    // Found by fuzzing: files whose rewrite once read differently from the original.
+    // Files mixing damage with records across lines, blanks, LF and open quotes: what the
+    // registry rewrites must read exactly as what it read.
     const std::vector<std::string> files = {
         "\"x\r\n\",\"z\"",
         "\"a\n\"x\n\",\"z\"\nb\"",
         " \"a\" , \"b\" \r\n\"c\r\n",
         "\"\"\"\r\n\",\"\r\n",
         "a,b\r\n\"c,d\r\n\"e\",\"f\r\ng\"\r\n",
-        // A record across lines whose file ends in a lone CR: the CR ends its line as the
-        // rewrite's CR LF does.
+        // Found by fuzzing: a record across lines in a file that ends in a lone CR. The CR ends
+        // its line as the rewrite's CR LF does.
         "-0\r\x7f\r/p/\"\r\n\"x\r\n\",\"zdia\"\r",
     };
     for (const std::string& file : files) {
