@@ -2,7 +2,7 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test fuzz clean
 
 all: build
 
@@ -21,5 +21,15 @@ run: build
 test: build
 	ctest --preset $(PRESET) --parallel $(JOBS)
 
+# The readers under libFuzzer (clang), apart from the normal build: each target runs
+# FUZZ_SECONDS and any crash fails. Not part of `make test`.
+FUZZ_SECONDS ?= 60
+fuzz:
+	tools/install-deps --fuzz
+	CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DORBILO_FUZZ=ON -DORBILO_BUILD_TESTS=OFF -DORBILO_BUILD_BENCH=OFF
+	cmake --build build-fuzz --target orbilo_fuzz_all --parallel $(JOBS)
+	tools/fuzz/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-debug build-asan
+	rm -rf build build-debug build-asan build-fuzz

@@ -56,9 +56,11 @@ bool LineReader::AtEnd() const {
 // After a value: a comma, a line end or the end of the file; anything else is damage.
 bool LineReader::EndValue() {
     SkipBlanks();
+    m_atLineStart = true;
     if (m_pos >= m_content.size()) return true;
     const char c = m_content[m_pos];
     if (c == ',' || c == '\n') {
+        m_atLineStart = c == '\n';
         ++m_pos;
         return true;
     }
@@ -69,14 +71,14 @@ bool LineReader::EndValue() {
     return false;
 }
 
-std::optional<LineReader::Raw> LineReader::ReadRaw() {
+std::optional<LineReader::Value> LineReader::ReadRaw() {
     if (m_failed) return std::nullopt;
     SkipBlanks();
     if (m_pos >= m_content.size()) {
         m_failed = true;
         return std::nullopt;
     }
-    Raw raw;
+    Value raw;
     if (m_content[m_pos] == '"') {
         raw.quoted = true;
         ++m_pos;
@@ -119,6 +121,16 @@ std::optional<std::string> LineReader::ReadText() {
     auto raw = ReadRaw();
     if (!raw) return std::nullopt;
     return std::move(raw->text);
+}
+
+std::optional<std::vector<LineReader::Value>> LineReader::ReadLineValues() {
+    std::vector<Value> values;
+    do {
+        auto value = ReadRaw();
+        if (!value) return std::nullopt;
+        values.push_back(std::move(*value));
+    } while (!m_atLineStart);
+    return values;
 }
 
 std::optional<std::int64_t> LineReader::ReadNumber() {

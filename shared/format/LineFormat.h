@@ -30,6 +30,14 @@ std::string FormatLine(const std::vector<LineValue>& values);
 // not parse leaves the reader failed: every later read answers nothing.
 class LineReader {
   public:
+    // A value as it stood: its text (quotes removed, doubled quotes made single) and whether it
+    // was quoted.
+    struct Value {
+        std::string text;
+        bool quoted = false;
+        bool operator==(const Value&) const = default;
+    };
+
     explicit LineReader(std::string_view content) : m_content(content) {}
 
     // The next value as text: a quoted value without its quotes (doubled quotes made single), or
@@ -39,22 +47,28 @@ class LineReader {
     // integer fails the reader.
     std::optional<std::int64_t> ReadNumber();
 
+    // The values of one line, through its line end: for files whose every line is one item, so
+    // that no value of the next line is taken as part of this one. A quoted value may hold a line
+    // break (FormatText writes it so); it does not end the line. Nothing when a value does not
+    // parse or nothing is left, which fails the reader.
+    std::optional<std::vector<Value>> ReadLineValues();
+
+    // True when the last value read was ended by a line end or the end of the file, or nothing
+    // has been read yet: the next value starts a line.
+    bool AtLineEnd() const { return m_atLineStart; }
     // True when every value has been read (only line ends or nothing left).
     bool AtEnd() const;
     bool Failed() const { return m_failed; }
 
   private:
-    struct Raw {
-        std::string text;
-        bool quoted = false;
-    };
-    std::optional<Raw> ReadRaw();
+    std::optional<Value> ReadRaw();
     void SkipBlanks();
     bool EndValue();
 
     std::string_view m_content;
     std::size_t m_pos = 0;
     bool m_failed = false;
+    bool m_atLineStart = true;
 };
 
 }  // namespace orbilo

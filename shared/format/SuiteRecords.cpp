@@ -17,31 +17,57 @@ bool IsListIndex(std::int64_t value) {
            value <= std::numeric_limits<std::int16_t>::max();
 }
 
-// Splits at line feeds (outside quotes when quoteAware), each line without its CR LF or lone LF.
-std::vector<std::string_view> SplitLines(std::string_view content, bool quoteAware) {
-    std::vector<std::string_view> lines;
-    bool quoted = false;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const char c = content[i];
-        if (c == '"' && quoteAware) {
-            quoted = !quoted;
-        } else if (c == '\n' && !quoted) {
-            std::size_t end = i;
-            if (end > start && content[end - 1] == '\r') --end;
-            lines.push_back(content.substr(start, end - start));
-            start = i + 1;
-        }
-    }
-    if (start < content.size()) lines.push_back(content.substr(start));
-    return lines;
-}
-
+// A record on one line, as the writer makes it or as an editor may leave it.
 std::optional<SuiteRecord> ParseRecord(std::string_view line) {
     LineReader reader(line);
     auto name = reader.ReadText();
     auto folder = reader.ReadText();
     if (!name || !folder || !reader.AtEnd()) return std::nullopt;
+    return SuiteRecord{std::move(*name), std::move(*folder), std::nullopt};
+}
+
+void SkipBlanks(std::string_view content, std::size_t& pos) {
+    while (pos < content.size() && (content[pos] == ' ' || content[pos] == '\t')) ++pos;
+}
+
+// A quoted value from its opening quote at pos, line breaks included; pos ends after the
+// closing quote.
+std::optional<std::string> ReadQuoted(std::string_view content, std::size_t& pos) {
+    if (pos >= content.size() || content[pos] != '"') return std::nullopt;
+    std::string text;
+    for (++pos; pos < content.size(); ++pos) {
+        if (content[pos] != '"') {
+            text += content[pos];
+        } else if (pos + 1 < content.size() && content[pos + 1] == '"') {
+            text += '"';
+            ++pos;
+        } else {
+            ++pos;
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
+// A record whose quoted values hold line breaks, from the start of a line; pos ends after the
+// record's own line end. Only the writer's form (two quoted values) is taken across lines.
+std::optional<SuiteRecord> ParseSpanningRecord(std::string_view content, std::size_t& pos) {
+    std::size_t at = pos;
+    SkipBlanks(content, at);
+    auto name = ReadQuoted(content, at);
+    if (!name) return std::nullopt;
+    SkipBlanks(content, at);
+    if (at >= content.size() || content[at] != ',') return std::nullopt;
+    ++at;
+    SkipBlanks(content, at);
+    auto folder = ReadQuoted(content, at);
+    if (!folder) return std::nullopt;
+    SkipBlanks(content, at);
+    // The record's line ends as every line does: CR LF, a lone LF, or a CR or nothing at the end.
+    if (at < content.size() && content[at] == '\r' && (at + 1 == content.size() || content[at + 1] == '\n'))
+        ++at;
+    if (at < content.size() && content[at] != '\n') return std::nullopt;
+    pos = at < content.size() ? at + 1 : at;
     return SuiteRecord{std::move(*name), std::move(*folder), std::nullopt};
 }
 
@@ -80,20 +106,32 @@ std::string FormatSuiteCounts(const SuiteCounts& counts) {
     return FormatLine({std::int64_t{counts.programLast}}) + FormatLine({std::int64_t{counts.helpLast}});
 }
 
+// Line by line: a line that is no record on its own may open a record whose values hold line
+// breaks; when it does not, it is damage and stays one line, so a stray quote never swallows
+// or splits the records after it.
 std::vector<SuiteRecord> ReadSuiteRecords(std::string_view content) {
     std::vector<SuiteRecord> records;
-    for (const std::string_view chunk : SplitLines(content, true)) {
-        if (IsBlank(chunk)) continue;
-        if (auto record = ParseRecord(chunk)) {
+    std::size_t pos = 0;
+    while (pos < content.size()) {
+        const std::size_t feed = std::min(content.find('\n', pos), content.size());
+        const std::size_t next = feed < content.size() ? feed + 1 : feed;
+        std::string_view line = content.substr(pos, feed - pos);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (IsBlank(line)) {
+            pos = next;
+            continue;
+        }
+        if (auto record = ParseRecord(line)) {
+            records.push_back(std::move(*record));
+            pos = next;
+            continue;
+        }
+        if (auto record = ParseSpanningRecord(content, pos)) {
             records.push_back(std::move(*record));
             continue;
         }
-        // A stray quote must not swallow the records after it: look at the chunk line by line.
-        for (const std::string_view line : SplitLines(chunk, false)) {
-            if (IsBlank(line)) continue;
-            auto record = ParseRecord(line);
-            records.push_back(record ? std::move(*record) : SuiteRecord{{}, {}, std::string(line)});
-        }
+        records.push_back(SuiteRecord{{}, {}, std::string(line)});
+        pos = next;
     }
     return records;
 }

@@ -49,8 +49,9 @@ struct SuiteRecord {
     std::optional<std::string> damagedLine;  // the line without its line end; name and folder empty
     bool operator==(const SuiteRecord&) const = default;
 };
-// Every line of the file in order; blank lines are not records. A quoted value may hold a line
-// break.
+// Every line of the file in order; blank lines are not records. A record whose two quoted values
+// hold line breaks spans those lines; any other line that is no record is one damaged line, so a
+// rewrite reads back as the same records and the same damaged lines.
 std::vector<SuiteRecord> ReadSuiteRecords(std::string_view content);
 std::string FormatSuiteRecords(const std::vector<SuiteRecord>& records);
 

@@ -109,7 +109,8 @@ IniFile IniFile::Parse(std::string_view text) {
         const auto end = std::min(text.find('\n', start), text.size());
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // edited on Windows
+        // Edited on Windows; a stray CR more would otherwise be lost one rewrite later.
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;
 
         if (line.front() == '[' && line.size() >= 2 && line.back() == ']') {

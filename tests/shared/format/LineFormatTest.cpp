@@ -128,6 +128,49 @@ TEST(LineReader, ReadsExactlyWhatIsThereOrFails) {
     }
 }
 
+TEST(LineReader, ReadsOneWholeLineAtATime) {
+    using Value = LineReader::Value;
+    using Line = std::vector<Value>;
+    const Value a{"a", true}, b{"b", true}, c{"c", true};
+    const struct {
+        const char* name;
+        std::string content;
+        std::vector<std::optional<Line>> lines;  // what each ReadLineValues gives, in order
+    } cases[] = {
+        {"two items", "\"a\",\"b\"\r\n\"c\",\"a\"\r\n", {Line{a, b}, Line{c, a}, std::nullopt}},
+        // A line one value short must not borrow the first value of the next line.
+        {"a short line", "\"a\"\r\n\"b\",\"c\"\n", {Line{a}, Line{b, c}}},
+        {"a break inside quotes", "\"x\r\ny\",-3\r\n", {Line{{"x\r\ny", true}, {"-3", false}}}},
+        {"no last line end", "\"a\", b ", {Line{a, {"b", false}}}},
+        {"an empty line", "\r\n\"a\"", {Line{{"", false}}, Line{a}}},
+        {"a quote never closed", "\"a\",\"b\r\n\"c\"\r\n", {std::nullopt, std::nullopt}},
+        {"a comma before the end", "\"a\",", {std::nullopt}},
+        {"empty input", "", {std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineReader reader(c.content);
+        EXPECT_TRUE(reader.AtLineEnd());
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            SCOPED_TRACE("line " + std::to_string(i + 1));
+            EXPECT_EQ(reader.ReadLineValues(), c.lines[i]);
+            EXPECT_EQ(reader.Failed(), !c.lines[i].has_value());
+        }
+    }
+}
+
+TEST(LineReader, KnowsWhenAValueEndedItsLine) {
+    LineReader reader("\"a\",\"b\"\r\n7");
+    EXPECT_EQ(reader.ReadText(), "a");
+    EXPECT_FALSE(reader.AtLineEnd());
+    // The rest of the line, not a whole line of its own.
+    EXPECT_EQ(reader.ReadLineValues(), (std::vector<LineReader::Value>{{"b", true}}));
+    EXPECT_TRUE(reader.AtLineEnd());
+    EXPECT_EQ(reader.ReadNumber(), 7);
+    EXPECT_TRUE(reader.AtLineEnd());
+    EXPECT_TRUE(reader.AtEnd());
+}
+
 TEST(LineReader, AFailedReaderStaysFailed) {
     LineReader reader("x\r\n1\r\n\"a\"\r\n");
     EXPECT_FALSE(reader.ReadNumber());

@@ -123,6 +123,64 @@ TEST(SuiteRecordsFile, ADamagedLineIsKeptAsItStoodAndHidesNoOtherRecord) {
     EXPECT_EQ(FormatSuiteRecords(records), content);
 }
 
+TEST(SuiteRecordsFile, AStrayQuoteNeverSplitsARecordWhoseValueHoldsALineBreak) {
+    // Each file: a damaged line with an odd number of quotes, then records another program wrote
+    // with a line break inside a value. Every record must come back whole, the damage stays one
+    // line, and rewriting gives the very same bytes.
+    const struct {
+        const char* name;
+        std::string content;
+        std::vector<SuiteRecord> records;
+    } cases[] = {
+        {"break in the name",
+         "\"Pelwin,\"/p/\"\r\n\"x\r\n\",\"z\"\r\n\"Orbilo\",\"/o/\"\r\n",
+         {{{}, {}, "\"Pelwin,\"/p/\""}, {"x\r\n", "z", std::nullopt}, {"Orbilo", "/o/", std::nullopt}}},
+        {"break in the folder, lone quote before",
+         "\"\r\n\"Tazro\",\"/a\r\nb/\"\r\n",
+         {{{}, {}, "\""}, {"Tazro", "/a\r\nb/", std::nullopt}}},
+        {"two damaged lines around it",
+         "\"a\r\n\"x\r\n\",\"z\"\r\nb\"\r\n",
+         {{{}, {}, "\"a"}, {"x\r\n", "z", std::nullopt}, {{}, {}, "b\""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto records = ReadSuiteRecords(c.content);
+        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(FormatSuiteRecords(records), c.content);
+    }
+}
+
+TEST(SuiteRecordsFile, AQuoteLeftOpenKeepsEachOfItsLinesAndTheRecordsAfter) {
+    // No closing quote anywhere: each line is its own damage, the launcher's record still reads.
+    const std::string content = "\"x\r\n\",\"z\r\n\"Orbilo\",\"/o/\"\r\n";
+    const auto records = ReadSuiteRecords(content);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].damagedLine, "\"x");
+    EXPECT_EQ(records[1].damagedLine, "\",\"z");
+    EXPECT_EQ(records[2], (SuiteRecord{"Orbilo", "/o/", std::nullopt}));
+    EXPECT_EQ(FormatSuiteRecords(records), content);
+}
+
+TEST(SuiteRecordsFile, ReadingWhatWasWrittenGivesTheSameRecords) {
+    // Files mixing damage with records across lines, blanks, LF and open quotes: what the
+    // registry rewrites must read exactly as what it read.
+    const std::vector<std::string> files = {
+        "\"x\r\n\",\"z\"",
+        "\"a\n\"x\n\",\"z\"\nb\"",
+        " \"a\" , \"b\" \r\n\"c\r\n",
+        "\"\"\"\r\n\",\"\r\n",
+        "a,b\r\n\"c,d\r\n\"e\",\"f\r\ng\"\r\n",
+        // Found by fuzzing: a record across lines in a file that ends in a lone CR. The CR ends
+        // its line as the rewrite's CR LF does.
+        "-0\r\x7f\r/p/\"\r\n\"x\r\n\",\"zdia\"\r",
+    };
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const auto records = ReadSuiteRecords(file);
+        EXPECT_EQ(ReadSuiteRecords(FormatSuiteRecords(records)), records);
+    }
+}
+
 TEST(SuiteRecordsFile, BlankLinesAndLoneLineFeedsAreNotRecords) {
     const auto records = ReadSuiteRecords("\r\n\"Tazro\",\"/t/\"\n\n  \r\n\"Orbilo\",\"/o/\"");
     EXPECT_EQ(records,

@@ -83,6 +83,17 @@ TEST(IniFile, RewritingKeepsUnknownGroupsKeysAndComments) {
               "\n[NidraBhanga]\nNickName=Ann\n");
 }
 
+TEST(IniFile, AStrayCarriageReturnAtALineEndIsGoneAtOnceNotOneRewriteLater) {
+    // Found by fuzzing: a comment ending in CR CR came back one byte shorter on every rewrite.
+    for (const char* text : {";1\r\r", "; note\r\r\n[S]\nk=v\r\r\n"}) {
+        SCOPED_TRACE(text);
+        const std::string once = IniFile::Parse(text).Serialize();
+        EXPECT_EQ(once.find('\r'), std::string::npos);
+        EXPECT_EQ(IniFile::Parse(once).Serialize(), once);
+    }
+    EXPECT_EQ(IniFile::Parse("[S]\r\nk=v\r\r\n").Get("S", "k"), "v");
+}
+
 TEST(IniFile, EscapesOnlyWhatWouldChangeTheLine) {
     IniFile file;
     file.Set("Sec", "a=b", "x\\y\nz\r");
