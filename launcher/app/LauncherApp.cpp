@@ -25,7 +25,7 @@ bool LauncherApp::Start() {
 
 bool LauncherApp::ShowWindows() {
     m_windows = std::make_unique<LauncherWindows>(
-        m_ctx, m_services, m_messages, [this](int top, int left) { m_startup.SaveAtExit(top, left); });
+        m_ctx, m_services, m_messages, [this](int top, int left) { m_startup.SaveAtExitAndTell(top, left); });
     frmMain& strip = m_windows->strip;
     m_services.beacon.SetActivateHandler([&strip] {
         strip.BringForward();
