@@ -56,7 +56,13 @@ bool LauncherApp::ShowWindows() {
 
 void LauncherApp::SaveOnClose(int topTwips, int leftTwips) {
     m_closed = true;
-    m_startup.SaveAtExit(topTwips, leftTwips);
+    // While the session ends no dialog can wait: a failure is remembered and told at the next
+    // start instead.
+    if (m_sessionEnding) {
+        m_startup.SaveAtExit(topTwips, leftTwips);
+    } else {
+        m_startup.SaveAtExitAndTell(topTwips, leftTwips);
+    }
 }
 
 void LauncherApp::EndSession() {

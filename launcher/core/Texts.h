@@ -206,6 +206,30 @@ inline constexpr const char* kRefusalNotHomeMachine =
     "You have already indentifed a machine from which to add to Launch List. This is not that machine.";
 inline constexpr const char* kRememberMyComputerFailed = "Could not save data for identifying this machine. Reason undetermined";
 
+// The exit save (docs/SAVING.md): the settings file and the list files are replaced together or
+// not at all. Fields: {name} the program's name, {file} the file that could not be written,
+// {reason} the system's words, {files} every file of the save, {folder} the data folder.
+inline constexpr const char* kSaveFailed =
+    "Your Launch List could not be saved: {file} could not be written ({reason})."
+    "\r\n\r\n"
+    "So that nothing is lost, none of your data files was changed: {files} still hold what they held when {name} started. What was added or changed since then is not saved."
+    "\r\n\r\n"
+    "Make room on the disk, or check the folder {folder}, before you start {name} again.";
+inline constexpr const char* kSaveFailedLastTime =
+    "When {name} last ended, your Launch List could not be saved: {file} could not be written ({reason})."
+    "\r\n\r\n"
+    "None of your data files was changed then, so this is the Launch List as it was saved before that session. What was added or changed in that session is not in it.";
+inline constexpr const char* kSaveUnfinished =
+    "{name} could not finish putting your saved Launch List in place: {file} could not be replaced ({reason})."
+    "\r\n\r\n"
+    "{name} will end now, so that it does not read half of an old list and half of a new one. Nothing is lost: the saved files wait in the folder {folder} and are put in place at the next start that can write there.";
+inline constexpr const char* kDataFolderBusy =
+    "Another {name} is still saving your Launch List in the folder {folder}. Start {name} again once it has ended.";
+// The reason a save gives when another Orbilo held the data folder all the while.
+inline constexpr const char* kDataFolderBusyReason = "another Orbilo was using the data folder";
+// The data folder itself, where a save's step concerned no single file.
+inline constexpr const char* kSaveFolderStep = "the data folder";
+
 // --- The strip ------------------------------------------------------------------------------
 
 inline constexpr std::array<const char*, kBoxCount> kMenuGlyphs = {"+", ">", "L", "!", "P", "?", "C"};

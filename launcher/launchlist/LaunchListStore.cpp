@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "format/LineFormat.h"
+#include "format/PairLines.h"
 #include "launchlist/MediaPaths.h"
-#include "services/FileSystem.h"
 
 namespace orbilo {
 namespace {
@@ -26,13 +26,14 @@ void AppendListLine(std::string& out, const std::string& name, const std::string
 
 LaunchListStore::LaunchListStore(const Location& location, const DataFiles& files,
                                  const HomeMachineState& home, SettingsFileState& settingsFile,
-                                 LaunchList& launchList, FileSystem& fileSystem)
+                                 LaunchList& launchList, FileSystem& fileSystem, std::size_t headBytes)
     : m_location(location),
       m_files(files),
       m_home(home),
       m_settingsFile(settingsFile),
       m_launchList(launchList),
-      m_fileSystem(fileSystem) {}
+      m_fileSystem(fileSystem),
+      m_headBytes(headBytes) {}
 
 std::size_t LaunchListStore::SlotOf(Group group, bool machine) {
     return static_cast<std::size_t>(group) + (machine ? kGroupCount : 0);
@@ -72,7 +73,8 @@ void LaunchListStore::Load() {
     for (auto& group : m_launchList.groups) group.Clear();
     m_records = {};
     m_countedMachineLast.fill(-1);
-    m_plannedWrites.clear();
+    m_plannedFiles.clear();
+    m_plannedSlots.clear();
     m_planned = false;
 
     const bool removable = m_location.RemovableMode;
@@ -99,17 +101,29 @@ void LaunchListStore::LoadFile(Group group, bool machine, bool mediaForm) {
     if (path.empty()) return;
     int maxItems = kMaxGroupItems;
     int readLast = -1;
+    FileRecord& record = m_records[SlotOf(group, machine)];
     if (m_settingsFile.readWhole) {
         readLast = LastIndex(group, machine);
-        if (readLast < 0) return;
+        if (readLast < 0) {
+            // The count reads none of it: whatever the file holds is its unread part.
+            try {
+                record.present = m_fileSystem.Examine(path) != EntryKind::Missing;
+            } catch (const std::exception&) {
+                record.present = true;
+            }
+            record.partial = record.present;
+            return;
+        }
         maxItems = std::min(readLast, kMaxGroupItems - 1) + 1;
     }
 
     ReadItems read = ReadListFile(path, maxItems);
-    FileRecord& record = m_records[SlotOf(group, machine)];
-    record.damaged = read.damaged;
+    record.present = read.present;
+    record.partial = read.partial;
     record.readLast = readLast;
     record.parsedItems = static_cast<int>(read.names.size());
+    record.tailOffset = read.tailOffset;
+    record.stamp = read.stamp;
 
     LaunchGroup& target = m_launchList[group];
     const std::string& mediaDriveLetter = m_location.MediaDriveLetter;
@@ -117,7 +131,7 @@ void LaunchListStore::LoadFile(Group group, bool machine, bool mediaForm) {
         std::string itemPath =
             mediaForm ? ReadMediaPath(read.storedPaths[i], mediaDriveLetter) : std::move(read.storedPaths[i]);
         if (group != Group::Web && !TargetExists(group, itemPath)) continue;
-        if (record.damaged) {
+        if (record.partial) {
             record.kept.AppendLoaded(read.names[i], itemPath);
         }
         target.AppendLoaded(std::move(read.names[i]), std::move(itemPath));
@@ -126,30 +140,41 @@ void LaunchListStore::LoadFile(Group group, bool machine, bool mediaForm) {
 
 LaunchListStore::ReadItems LaunchListStore::ReadListFile(const std::string& path, int maxItems) {
     ReadItems read;
-    std::string content;
+    FileHead head;
     try {
-        content = m_fileSystem.ReadFile(path);
-    } catch (const std::exception&) {
-        // Missing is the usual case. A file that is there but cannot be read (too big, no
-        // permission) must not be overwritten by an empty list.
-        try {
-            read.damaged = m_fileSystem.FileExists(path);
-        } catch (const std::exception&) {
-            read.damaged = true;
+        const EntryKind kind = m_fileSystem.Examine(path);
+        if (kind == EntryKind::Missing) return read;
+        read.present = true;
+        // A link, a folder or a device at the name is not read: whatever it holds is not ours to
+        // load, and the file stays as it is unless the group must be written (docs/SAVING.md).
+        if (kind != EntryKind::File) {
+            read.partial = true;
+            return read;
         }
+        head = m_fileSystem.ReadFileHead(path, m_headBytes);
+    } catch (const std::exception&) {
+        // A file that is there but cannot be read (no permission) must not be replaced by what
+        // the session adds: all of it is the unread part.
+        try {
+            read.partial = m_fileSystem.Examine(path) != EntryKind::Missing;
+        } catch (const std::exception&) {
+            read.partial = true;
+        }
+        read.present = read.partial;
         return read;
     }
 
-    LineReader reader(content);
-    while (static_cast<int>(read.names.size()) < maxItems && !reader.AtEnd()) {
-        auto name = reader.ReadText();
-        auto storedPath = reader.ReadText();
-        if (!name || !storedPath) {
-            read.damaged = true;
-            break;
-        }
-        read.names.push_back(std::move(*name));
-        read.storedPaths.push_back(std::move(*storedPath));
+    PairLineReader reader(head.bytes, head.whole);
+    while (static_cast<int>(read.names.size()) < maxItems) {
+        auto item = reader.Next();
+        if (!item) break;
+        read.names.push_back(std::move(item->first));
+        read.storedPaths.push_back(std::move(item->second));
+    }
+    if (!reader.AtEnd()) {
+        read.partial = true;
+        read.tailOffset = reader.Offset();
+        read.stamp = head.stamp;
     }
     return read;
 }
@@ -169,23 +194,38 @@ void LaunchListStore::SaveCounts(int top, int left) {
     PlanSave();
 }
 
-void LaunchListStore::WriteListFiles() {
+std::vector<PlannedListFile> LaunchListStore::TakePlannedFiles() {
     if (!m_planned) PlanSave();
-    for (const PlannedWrite& write : m_plannedWrites) {
+    m_planned = false;
+    return std::move(m_plannedFiles);
+}
+
+void LaunchListStore::Committed() {
+    for (PlannedSlot& planned : m_plannedSlots) {
+        FileRecord& record = m_records[planned.slot];
+        record.present = true;
+        if (!record.partial) continue;
+        // The unread part now follows the items just written, in the file just put in place.
+        record.kept = std::move(planned.items);
+        record.parsedItems = record.kept.Count();
+        record.readLast = record.kept.LastIndex();
+        record.tailOffset = planned.contentBytes;
         try {
-            m_fileSystem.WriteFile(write.path, write.content);
+            record.stamp = m_fileSystem.ReadFileHead(planned.path, 0).stamp;
         } catch (const std::exception&) {
-            // The program is ending; the previous file is still whole.
+            record.stamp.reset();
         }
     }
-    m_plannedWrites.clear();
+    m_plannedFiles.clear();
+    m_plannedSlots.clear();
     m_planned = false;
 }
 
 // Decides every count and every file's content at once, so the counts in the settings file
-// always describe the list files written after it.
+// always describe the list files committed with it.
 void LaunchListStore::PlanSave() {
-    m_plannedWrites.clear();
+    m_plannedFiles.clear();
+    m_plannedSlots.clear();
     m_planned = true;
     const LaunchList& list = m_launchList;
     const bool removable = m_location.RemovableMode;
@@ -218,15 +258,18 @@ void LaunchListStore::PlanSave() {
 void LaunchListStore::Destine(Group group, bool machine, const LaunchGroup& items, bool mediaForm) {
     int& last = LastIndex(group, machine);
     const FileRecord& record = m_records[SlotOf(group, machine)];
-    if (record.damaged && items == record.kept) {
-        // Rewriting would throw away whatever follows the damage; the file and a count that
-        // reads at least as far as before stay as they are.
+    if (record.partial && items == record.kept) {
+        // Rewriting would change nothing that was loaded; the file and a count that reads at
+        // least as far as before stay as they are.
         last = std::max(record.readLast, record.parsedItems - 1);
         return;
     }
     last = items.LastIndex();
     const std::string path = FilePath(group, machine);
-    if (items.Empty() || path.empty()) return;
+    if (path.empty()) return;
+    // No items and no file: nothing to write. An emptied group's file is written empty, so that
+    // no item the user removed lingers in it unseen (behind a count of -1).
+    if (items.Empty() && !record.present) return;
 
     const std::string& mediaDriveLetter = m_location.MediaDriveLetter;
     std::size_t size = 0;
@@ -238,7 +281,12 @@ void LaunchListStore::Destine(Group group, bool machine, const LaunchGroup& item
         AppendListLine(content, items.NameAt(i),
                        mediaForm ? StoredMediaPath(itemPath, mediaDriveLetter) : itemPath);
     }
-    m_plannedWrites.push_back({path, std::move(content)});
+    m_plannedSlots.push_back(
+        {SlotOf(group, machine), path, content.size(), record.partial ? items : LaunchGroup()});
+    PlannedListFile planned{path, std::move(content), std::nullopt};
+    // What was never loaded goes on after the items, byte for byte, from the file as it was read.
+    if (record.partial) planned.tail = FileTail{path, record.tailOffset, record.stamp};
+    m_plannedFiles.push_back(std::move(planned));
 }
 
 }  // namespace orbilo

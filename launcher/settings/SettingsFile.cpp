@@ -99,7 +99,7 @@ bool SettingsFile::Read() {
     return false;
 }
 
-bool SettingsFile::Write() {
+std::string SettingsFile::Format() const {
     const SettingsFileState& state = m_settingsFile;
     // In fixed mode the three home-machine counts are unused; they go back exactly as they were
     // read (-1 after the defaults), so the file has one shape in both modes.
@@ -116,6 +116,11 @@ bool SettingsFile::Write() {
     content += FormatLine({Bounded(state.MachineFileLast, kMinLastIndex, kMaxLastIndex)});
     content += FormatLine({Bounded(state.MachineFoldLast, kMinLastIndex, kMaxLastIndex)});
     content += FormatLine({Bounded(state.MachineProgLast, kMinLastIndex, kMaxLastIndex)});
+    return content;
+}
+
+bool SettingsFile::Write() {
+    const std::string content = Format();
     try {
         m_fileSystem.WriteFile(m_files.settings, content);
         return true;

@@ -2,6 +2,8 @@
 // remembered folder, read once at start and written once at exit.
 #pragma once
 
+#include <string>
+
 #include "core/Location.h"
 #include "core/Options.h"
 #include "core/SettingsFileState.h"
@@ -38,9 +40,11 @@ class SettingsFile {
     // damaged file sets the defaults instead and, in fixed mode, registers the launcher to start
     // with the system. True only for a complete good read. The options are not split here.
     bool Read();
-    // Replaces the file with the eleven values of ctx; a failure leaves the old file whole and
-    // is not reported. Values outside their ranges are written at the nearest bound, so that
-    // the next start never has to throw the whole file away.
+    // The file's bytes for the eleven values of ctx. Values outside their ranges are written at
+    // the nearest bound, so that the next start never has to throw the whole file away.
+    std::string Format() const;
+    // Replaces the file with Format() on its own; a failure leaves the old file whole. The exit
+    // save commits Format() together with the list files instead (startup/ExitSave).
     bool Write();
 
   private:

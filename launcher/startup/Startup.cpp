@@ -2,6 +2,7 @@
 
 #include "format/AsciiCase.h"
 #include "format/DriveClassification.h"
+#include "format/FileCommit.h"
 #include "services/ServiceError.h"
 
 namespace orbilo {
@@ -18,6 +19,7 @@ Startup::Startup(Context& ctx, const Services& services, MessageSink& messages)
                         messages),
       m_homeMachine(ctx.location, ctx.files, ctx.home, services.fileSystem, services.management, messages),
       m_store(ctx.location, ctx.files, ctx.home, ctx.settingsFile, ctx.launchList, services.fileSystem),
+      m_exitSave(ctx.app, ctx.location, ctx.files, m_settingsFile, m_store, services.fileSystem, messages),
       m_suite(ctx.app, ctx.location, ctx.siblings, ctx.suite, services.fileSystem, services.settings,
               services.clock, messages) {}
 
@@ -142,6 +144,16 @@ StartupOutcome Startup::Main() {
     }
 
     m_ctx.app.IdleText = m_ctx.app.programName;
+    // The files of the exit save are read as one: the folder is held until the Launch List is
+    // read, so that another Orbilo's exit save cannot change them halfway (an earlier instance
+    // still saving is waited for), and an interrupted save is finished or undone first, so that
+    // what is read is the whole old list or the whole new one (docs/SAVING.md).
+    FolderHold dataFolder(m_services.fileSystem, m_ctx.location.DataFolder);
+    if (!dataFolder.Held()) {
+        m_exitSave.TellFolderBusy();
+        return StartupOutcome::EndProgram;
+    }
+    if (!m_exitSave.RecoverAtStart()) return StartupOutcome::EndProgram;
     // A missing or damaged settings file gives the defaults (and, in fixed mode, registers the
     // start with the desktop session).
     m_settingsFile.Read();
@@ -149,6 +161,8 @@ StartupOutcome Startup::Main() {
     SplitOptions(m_ctx.options);
 
     m_store.Load();
+    dataFolder.Release();
+    m_exitSave.TellRememberedFailure();
     return StartupOutcome::ShowWindows;
 }
 
@@ -166,10 +180,18 @@ void Startup::OnRestSettings() {
     m_messages.Show(MessageId::MessageGetUserName);
 }
 
-void Startup::SaveAtExit(int topTwips, int leftTwips) {
-    m_store.SaveCounts(topTwips, leftTwips);
-    m_settingsFile.Write();
-    m_store.WriteListFiles();
+SaveOutcome Startup::SaveAtExit(int topTwips, int leftTwips) {
+    return m_exitSave.Save(topTwips, leftTwips);
+}
+
+void Startup::TellSaveFailure(const SaveOutcome& outcome) {
+    m_exitSave.TellFailure(outcome);
+}
+
+SaveOutcome Startup::SaveAtExitAndTell(int topTwips, int leftTwips) {
+    const SaveOutcome outcome = SaveAtExit(topTwips, leftTwips);
+    TellSaveFailure(outcome);
+    return outcome;
 }
 
 void Startup::AfterShow() {

@@ -10,6 +10,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/StartupRegistration.h"
 #include "settings/StartupSettings.h"
+#include "startup/ExitSave.h"
 #include "startup/RunLocation.h"
 #include "suite/SuiteRegistry.h"
 
@@ -43,9 +44,15 @@ class Startup {
     StartupOutcome Main();
     // After the main window is shown: the first-start notice when due.
     void AfterShow();
-    // Closing the main window: the window position, the options and counts to the settings
-    // file, then the list files. Only a normal close saves; a start-up message never does.
-    void SaveAtExit(int topTwips, int leftTwips);
+    // Ending the program: the window position, the options and counts in the settings file and
+    // the list files, replaced together as one commit (docs/SAVING.md). Only a started program
+    // saves; a start-up message never does. Shows nothing, so a session's end that cannot wait
+    // for a dialog may call it; a failure is noted in the data folder and told at the next start.
+    SaveOutcome SaveAtExit(int topTwips, int leftTwips);
+    // Tells a failed save now (the note goes once the message is closed); nothing when it saved.
+    void TellSaveFailure(const SaveOutcome& outcome);
+    // Closing the main window: SaveAtExit, then the message when it failed, before the end.
+    SaveOutcome SaveAtExitAndTell(int topTwips, int leftTwips);
 
   private:
     bool ScreenTooSmall();
@@ -67,6 +74,7 @@ class Startup {
     StartupSettings m_startupSettings;
     HomeMachine m_homeMachine;
     LaunchListStore m_store;
+    ExitSave m_exitSave;
     SuiteRegistry m_suite;
 };
 

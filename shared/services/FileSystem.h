@@ -1,9 +1,15 @@
 // The file-system operations both programs rely on: drives and their types, existence tests,
-// folder creation, copies and version texts. Every operation may throw ServiceError.
+// folder creation, copies and version texts, and the steps of the data folder's save (see
+// docs/SAVING.md). Every operation may throw ServiceError.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace orbilo {
 
@@ -20,6 +26,34 @@ enum class DriveType : int {
 struct DriveInfo {
     int typeCode = 0;    // 0..5, or any other code a backend reports
     std::string letter;  // Windows: "E"; Linux: the mount point, e.g. "/media/ann/STICK"
+};
+
+// What lies at a name, the name itself examined: a symbolic link is a Link, wherever it points.
+enum class EntryKind { Missing, File, Folder, Link, Other };
+
+// Which file a name held and how it looked when it was read: another file put in its place, or
+// the same file written since, gives another stamp.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The first bytes of a file: all of them when whole.
+struct FileHead {
+    std::string bytes;
+    bool whole = true;
+    FileStamp stamp;
+};
+
+// The part of a file that a temporary file takes over unread: from offset to the end. With a
+// stamp the file must still be the one read then, or the offset would cut it anywhere.
+struct FileTail {
+    std::string path;
+    std::uint64_t offset = 0;
+    std::optional<FileStamp> stamp;
 };
 
 class FileSystem {
@@ -49,11 +83,43 @@ class FileSystem {
     virtual void CopyFile(const std::string& source, const std::string& destination, bool overwrite) = 0;
 
     // Whole-file access for the data files. ReadFile throws when the file is missing,
-    // unreadable or larger than kMaxDataFileBytes. WriteFile replaces the file atomically:
-    // a crash or a full disk leaves the previous file whole.
+    // unreadable, not a regular file (a symbolic link at the name is not followed) or larger
+    // than kMaxDataFileBytes. WriteFile replaces the file atomically: a crash or a full disk
+    // leaves the previous file whole; a symbolic link at the name is refused, never followed.
     static constexpr std::size_t kMaxDataFileBytes = 16u * 1024u * 1024u;
     virtual std::string ReadFile(const std::string& path) = 0;
     virtual void WriteFile(const std::string& path, const std::string& content) = 0;
+
+    // The steps of a save of several files as one (format/FileCommit). None follows a symbolic
+    // link at the final name. The mutating ones are WriteTemporary, Rename, Remove, SyncFolder.
+
+    // Examines the name itself; throws only when it cannot be examined (not for a missing one).
+    virtual EntryKind Examine(const std::string& path) = 0;
+    // At most maxBytes from the start of a regular file, and whether that is all of it. Throws
+    // when the file is missing, unreadable or not a regular file.
+    virtual FileHead ReadFileHead(const std::string& path, std::size_t maxBytes) = 0;
+    // The names in a folder (not "." and ".."), in no particular order; none for a missing folder.
+    virtual std::vector<std::string> FolderNames(const std::string& folder) = 0;
+    // Writes content, then the tail when one is given, to a new file beside target named
+    // "." + target's name + ".tmp-" + 16 hexadecimal digits, flushes it to the disk and returns
+    // its path. The file gets target's permissions when target is a regular file. On failure
+    // nothing of it is left.
+    virtual std::string WriteTemporary(const std::string& target, std::string_view content,
+                                       const FileTail* tail = nullptr) = 0;
+    // Renames within one folder, replacing whatever is at `to` (a symbolic link there is replaced
+    // itself, its target untouched).
+    virtual void Rename(const std::string& from, const std::string& to) = 0;
+    // Removes one name (a link itself, never its target); a missing name is no error.
+    virtual void Remove(const std::string& path) = 0;
+    // Makes the folder's entries (names made, renamed and removed) last through a power cut.
+    virtual void SyncFolder(const std::string& folder) = 0;
+    // Holds the folder for this process alone (another process that asks waits), waiting up to
+    // `wait` while another process holds it; false when it still does. Held again by the same
+    // process, it counts how often, and each UnlockFolder gives one back. A folder the system
+    // cannot lock at all (missing, or a file system without locks) counts as held: there is
+    // nobody to wait for. A process that ends lets go of its folders.
+    virtual bool LockFolder(const std::string& folder, std::chrono::milliseconds wait) = 0;
+    virtual void UnlockFolder(const std::string& folder) = 0;
 
     // Pure path helpers, the same on every backend apart from the separator.
     std::string GetFileName(const std::string& path) const;

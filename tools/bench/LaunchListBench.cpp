@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Context.h"
+#include "format/FileCommit.h"
 #include "launchlist/LaunchListStore.h"
 #include "platform/linux/LinuxFileSystem.h"
 
@@ -42,6 +43,7 @@ class BenchFolder {
         fs::remove_all(m_root, ignored);
     }
 
+    std::string DataFolder() const { return (m_root / "Orbilo").string(); }
     std::string DataFile(const char* name) const { return (m_root / "Orbilo" / name).string() + ".Korrin"; }
     std::string TargetFile(int number) const {
         return (m_root / "targets" / Numbered("tool", number)).string();
@@ -97,6 +99,16 @@ void FillList(LaunchList& list, const BenchFolder& folder, int count) {
     }
 }
 
+// The list files of the exit save, committed as one (without the settings file).
+void CommitListFiles(LaunchListStore& store, FileSystem& fileSystem, const std::string& folder) {
+    std::vector<CommitFile> files;
+    for (PlannedListFile& planned : store.TakePlannedFiles()) {
+        files.push_back(
+            {fileSystem.GetFileName(planned.path), std::move(planned.content), std::move(planned.tail)});
+    }
+    if (!FileCommit(fileSystem, folder).Commit(files).committed) throw std::runtime_error("the save failed");
+}
+
 void SaveFourGroups(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     BenchFolder& folder = BenchFolder::Get();
@@ -107,7 +119,7 @@ void SaveFourGroups(benchmark::State& state) {
         LaunchListStore store(ctx.location, ctx.files, ctx.home, ctx.settingsFile, ctx.launchList,
                               fileSystem);
         store.SaveCounts(0, 0);
-        store.WriteListFiles();
+        CommitListFiles(store, fileSystem, folder.DataFolder());
     }
     state.counters["items"] = 4.0 * count;
 }
@@ -125,7 +137,7 @@ void LoadWithExistenceTests(benchmark::State& state) {
         LaunchListStore store(saved.location, saved.files, saved.home, saved.settingsFile, saved.launchList,
                               fileSystem);
         store.SaveCounts(0, 0);
-        store.WriteListFiles();
+        CommitListFiles(store, fileSystem, folder.DataFolder());
     }
     Context ctx = FixedDiskContext(folder);
     ctx.settingsFile = saved.settingsFile;

@@ -8,6 +8,7 @@
 #include "FakeFileSystem.h"
 #include "FuzzCheck.h"
 #include "core/Context.h"
+#include "format/FileCommit.h"
 #include "launchlist/LaunchListStore.h"
 
 using namespace orbilo;
@@ -19,6 +20,7 @@ const std::string kWebFile = "/data/Orbilo/ListWeb.Korrin";
 Context MakeContext(int webLast) {
     Context ctx;
     ctx.location.MediaDriveLetter = "/";
+    ctx.location.DataFolder = "/data/Orbilo";
     ctx.files.listProg = "/data/Orbilo/ListProg.Korrin";
     ctx.files.listFile = "/data/Orbilo/ListFile.Korrin";
     ctx.files.listFold = "/data/Orbilo/ListFold.Korrin";
@@ -37,7 +39,13 @@ LaunchGroup Load(test::FakeFileSystem& fileSystem, int webLast, int* savedLast) 
     if (savedLast != nullptr) {
         store.SaveCounts(0, 0);
         *savedLast = ctx.settingsFile.ListWebLast;
-        store.WriteListFiles();
+        // The list files go through the same one commit as the exit save.
+        std::vector<CommitFile> files;
+        for (PlannedListFile& planned : store.TakePlannedFiles()) {
+            files.push_back(
+                {fileSystem.GetFileName(planned.path), std::move(planned.content), std::move(planned.tail)});
+        }
+        if (FileCommit(fileSystem, ctx.location.DataFolder).Commit(files).committed) store.Committed();
     }
     return loaded;
 }

@@ -1,6 +1,7 @@
 // Temporary file, fsync, rename: the write path of every data file.
 #include "platform/linux/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <utility>
 
+#include "platform/linux/BoundedRead.h"
 #include "platform/linux/SystemError.h"
 
 namespace orbilo::platform {
@@ -38,11 +41,13 @@ std::string RandomSuffix() {
     return text;
 }
 
-// A data file reached through a symbolic link is replaced where it really lives.
-std::string ResolveTarget(const std::string& path) {
+// With followLinks a file reached through a symbolic link is replaced where it really lives;
+// without, a link at the name is refused.
+std::string ResolveTarget(const std::string& path, bool followLinks) {
     if (path.empty()) throw ServiceError("cannot write a file without a name");
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        if (!followLinks) throw ServiceError(path + " is a symbolic link, not a regular file");
         char resolved[PATH_MAX];
         if (::realpath(path.c_str(), resolved) != nullptr) return resolved;
     }
@@ -77,6 +82,8 @@ class TempFile {
 
     int Fd() const { return m_fd; }
     const std::string& Path() const { return m_path; }
+    // The file stays where it is for the caller: the destructor no longer removes it.
+    std::string Release() { return std::exchange(m_path, std::string()); }
 
     void Write(const char* data, std::size_t size, const std::string& target) {
         while (size > 0) {
@@ -154,16 +161,11 @@ void RejectFolderTarget(const std::string& target) {
     }
 }
 
-}  // namespace
-
-void WriteFileAtomically(const std::string& path, std::string_view bytes, AtomicWriteOptions options) {
-    const std::string target = ResolveTarget(path);
-    RejectFolderTarget(target);
-
+// The permissions the replacement gets: those of the file it replaces, or (for a new file) the
+// ones the kernel gave the temporary file under the umask.
+void SetReplacementMode(TempFile& temp, const std::string& target, bool executable) {
     struct stat existing {};
-    const bool replacing = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-
-    TempFile temp(target, 0666);
+    const bool replacing = ::lstat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
     mode_t mode = 0;
     if (replacing) {
         mode = existing.st_mode & 07777;
@@ -172,8 +174,52 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, Atomic
         if (::fstat(temp.Fd(), &created) != 0) throw SystemError("cannot examine " + temp.Path(), errno);
         mode = created.st_mode & 07777;
     }
-    if (options.executable) mode = WithExecuteBits(mode);
+    if (executable) mode = WithExecuteBits(mode);
     if (::fchmod(temp.Fd(), mode) != 0) throw SystemError("cannot set the permissions of " + target, errno);
+}
+
+// Appends the tail's bytes from its offset to the end, never through a symbolic link, and only
+// from the very file that was read when the tail carries its stamp.
+void CopyTail(TempFile& temp, const FileTail& tail, const std::string& target) {
+    const int input = ::open(tail.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (input < 0) {
+        if (errno == ELOOP) throw ServiceError(tail.path + " is a symbolic link, not a regular file");
+        throw SystemError("cannot read " + tail.path, errno);
+    }
+    struct InputCloser {
+        int fd;
+        ~InputCloser() { ::close(fd); }
+    } closer{input};
+    struct stat info {};
+    if (::fstat(input, &info) != 0) throw SystemError("cannot examine " + tail.path, errno);
+    if (!S_ISREG(info.st_mode)) throw ServiceError("not a regular file: " + tail.path);
+    if (tail.stamp && StampOf(info) != *tail.stamp) {
+        throw ServiceError(tail.path + " was changed by another program after it was read");
+    }
+    if (tail.offset > static_cast<std::uint64_t>(info.st_size) ||
+        ::lseek(input, static_cast<off_t>(tail.offset), SEEK_SET) < 0) {
+        throw ServiceError("cannot find the unread part of " + tail.path);
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(input, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw SystemError("cannot read " + tail.path, errno);
+        }
+        if (got == 0) break;
+        temp.Write(buffer, static_cast<std::size_t>(got), target);
+    }
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes, AtomicWriteOptions options) {
+    const std::string target = ResolveTarget(path, options.followLinks);
+    RejectFolderTarget(target);
+
+    TempFile temp(target, 0666);
+    SetReplacementMode(temp, target, options.executable);
 
     temp.Write(bytes.data(), bytes.size(), target);
     temp.Finish(target);
@@ -181,10 +227,11 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, Atomic
     SyncFolder(FolderOf(target));
 }
 
-void CopyFileAtomically(const std::string& source, const std::string& destination, bool overwrite) {
+void CopyFileAtomically(const std::string& source, const std::string& destination, bool overwrite,
+                        bool followLinks) {
     if (destination.empty()) throw ServiceError("cannot copy " + source + " to a file without a name");
     std::string target = destination.back() == '/' ? destination + NameOf(source) : destination;
-    target = ResolveTarget(target);
+    target = ResolveTarget(target, followLinks);
     RejectFolderTarget(target);
 
     const int input = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -221,6 +268,69 @@ void CopyFileAtomically(const std::string& source, const std::string& destinatio
         temp.PlaceWithoutReplacing(target);
     }
     SyncFolder(FolderOf(target));
+}
+
+std::string WriteTemporaryFile(const std::string& target, std::string_view bytes, const FileTail* tail) {
+    if (target.empty()) throw ServiceError("cannot write a file without a name");
+    TempFile temp(target, 0666);
+    SetReplacementMode(temp, target, false);
+    temp.Write(bytes.data(), bytes.size(), target);
+    if (tail != nullptr) CopyTail(temp, *tail, target);
+    temp.Finish(target);
+    return temp.Release();
+}
+
+void RenameEntry(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        throw SystemError("cannot rename " + from + " to " + to, errno);
+}
+
+void RemoveEntry(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw SystemError("cannot remove " + path, errno);
+}
+
+void SyncFolderEntries(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw SystemError("cannot open the folder " + folder, errno);
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder at all; their renames are as durable as they get.
+    if (result != 0 && error != EINVAL && error != ENOTSUP) {
+        throw SystemError("cannot flush the folder " + folder, error);
+    }
+}
+
+EntryKind ExamineEntry(const std::string& path) {
+    if (path.empty()) return EntryKind::Missing;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return EntryKind::Missing;
+        throw SystemError("cannot examine " + path, errno);
+    }
+    if (S_ISLNK(info.st_mode)) return EntryKind::Link;
+    if (S_ISREG(info.st_mode)) return EntryKind::File;
+    if (S_ISDIR(info.st_mode)) return EntryKind::Folder;
+    return EntryKind::Other;
+}
+
+std::vector<std::string> ListFolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        if (errno == ENOENT || errno == ENOTDIR) return names;
+        throw SystemError("cannot list the folder " + folder, errno);
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+        errno = 0;
+    }
+    const int error = errno;
+    ::closedir(dir);
+    if (error != 0) throw SystemError("cannot list the folder " + folder, error);
+    return names;
 }
 
 }  // namespace orbilo::platform

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/BoundedRead.h"
@@ -38,6 +41,10 @@ bool StatIs(const std::string& path, bool folder) {
 }  // namespace
 
 LinuxFileSystem::LinuxFileSystem(MountTable mounts) : m_mounts(std::move(mounts)) {}
+
+LinuxFileSystem::~LinuxFileSystem() {
+    for (const auto& [folder, held] : m_heldFolders) ::close(held.fd);
+}
 
 std::string LinuxFileSystem::GetDriveName(const std::string& path) {
     if (path.empty()) throw ServiceError("an empty path lies on no drive");
@@ -107,7 +114,10 @@ void LinuxFileSystem::SetFolderHidden(const std::string& path) {
     if (!list.empty() && list.back() != '\n') list += '\n';
     list += name;
     list += '\n';
-    WriteFileAtomically(listPath, list);
+    // On a stranger's medium the list may be a planted link: never write through it.
+    AtomicWriteOptions options;
+    options.followLinks = false;
+    WriteFileAtomically(listPath, list, options);
 }
 
 std::string LinuxFileSystem::GetFileVersion(const std::string& /*path*/) {
@@ -115,15 +125,81 @@ std::string LinuxFileSystem::GetFileVersion(const std::string& /*path*/) {
 }
 
 void LinuxFileSystem::CopyFile(const std::string& source, const std::string& destination, bool overwrite) {
-    CopyFileAtomically(source, destination, overwrite);
+    CopyFileAtomically(source, destination, overwrite, false);
 }
 
 std::string LinuxFileSystem::ReadFile(const std::string& path) {
-    return ReadWholeFile(path, kMaxDataFileBytes);
+    return ReadWholeFile(path, kMaxDataFileBytes, true);
 }
 
 void LinuxFileSystem::WriteFile(const std::string& path, const std::string& content) {
-    WriteFileAtomically(path, content);
+    AtomicWriteOptions options;
+    options.followLinks = false;
+    WriteFileAtomically(path, content, options);
+}
+
+EntryKind LinuxFileSystem::Examine(const std::string& path) {
+    return ExamineEntry(path);
+}
+
+FileHead LinuxFileSystem::ReadFileHead(const std::string& path, std::size_t maxBytes) {
+    return ReadFileHeadNoFollow(path, maxBytes);
+}
+
+std::vector<std::string> LinuxFileSystem::FolderNames(const std::string& folder) {
+    return ListFolderNames(folder);
+}
+
+std::string LinuxFileSystem::WriteTemporary(const std::string& target, std::string_view content,
+                                            const FileTail* tail) {
+    return WriteTemporaryFile(target, content, tail);
+}
+
+void LinuxFileSystem::Rename(const std::string& from, const std::string& to) {
+    RenameEntry(from, to);
+}
+
+void LinuxFileSystem::Remove(const std::string& path) {
+    RemoveEntry(path);
+}
+
+void LinuxFileSystem::SyncFolder(const std::string& folder) {
+    SyncFolderEntries(folder);
+}
+
+bool LinuxFileSystem::LockFolder(const std::string& folder, std::chrono::milliseconds wait) {
+    const auto held = m_heldFolders.find(folder);
+    if (held != m_heldFolders.end()) {
+        ++held->second.count;
+        return true;
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;  // nothing there to share
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) {
+            // A file system without locks: nobody can be waited for.
+            ::close(fd);
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    m_heldFolders[folder] = HeldFolder{fd, 1};
+    return true;
+}
+
+void LinuxFileSystem::UnlockFolder(const std::string& folder) {
+    const auto held = m_heldFolders.find(folder);
+    if (held == m_heldFolders.end()) return;
+    if (--held->second.count > 0) return;
+    ::close(held->second.fd);  // closing lets go of the flock
+    m_heldFolders.erase(held);
 }
 
 }  // namespace orbilo::platform

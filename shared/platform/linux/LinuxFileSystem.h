@@ -1,6 +1,10 @@
 // The file-system service on Linux: drives are mount points, hidden folders follow the file
-// managers' ".hidden" convention, and every whole-file write is atomic.
+// managers' ".hidden" convention, every whole-file write is atomic, and a symbolic link at a
+// data file's name is neither read through nor written through.
 #pragma once
+
+#include <map>
+#include <string>
 
 #include "platform/linux/MountTable.h"
 #include "services/FileSystem.h"
@@ -10,6 +14,9 @@ namespace orbilo::platform {
 class LinuxFileSystem : public FileSystem {
   public:
     explicit LinuxFileSystem(MountTable mounts = MountTable());
+    ~LinuxFileSystem() override;
+    LinuxFileSystem(const LinuxFileSystem&) = delete;
+    LinuxFileSystem& operator=(const LinuxFileSystem&) = delete;
 
     char Separator() const override { return '/'; }
     // The mount point of the volume that really holds the path (symbolic links followed).
@@ -25,9 +32,25 @@ class LinuxFileSystem : public FileSystem {
     void CopyFile(const std::string& source, const std::string& destination, bool overwrite) override;
     std::string ReadFile(const std::string& path) override;
     void WriteFile(const std::string& path, const std::string& content) override;
+    EntryKind Examine(const std::string& path) override;
+    FileHead ReadFileHead(const std::string& path, std::size_t maxBytes) override;
+    std::vector<std::string> FolderNames(const std::string& folder) override;
+    std::string WriteTemporary(const std::string& target, std::string_view content,
+                               const FileTail* tail = nullptr) override;
+    void Rename(const std::string& from, const std::string& to) override;
+    void Remove(const std::string& path) override;
+    void SyncFolder(const std::string& folder) override;
+    // flock(2) on the folder itself: no lock file is left in the data folder.
+    bool LockFolder(const std::string& folder, std::chrono::milliseconds wait) override;
+    void UnlockFolder(const std::string& folder) override;
 
   private:
+    struct HeldFolder {
+        int fd = -1;
+        int count = 0;
+    };
     MountTable m_mounts;
+    std::map<std::string, HeldFolder> m_heldFolders;
 };
 
 }  // namespace orbilo::platform

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FakeFileSystem.h"
+#include "format/FileCommit.h"
 #include "format/LineFormat.h"
 
 namespace orbilo::test {
@@ -66,23 +67,33 @@ Context MakeContext(const Mode& mode, const SettingsFileState& settings) {
     return ctx;
 }
 
-// One run of the launcher: loads at construction, saves on Exit the way the main window's
-// closing does, with the settings file written between the two steps.
+// One run of the launcher: loads at construction, saves on Exit the way the exit save does,
+// the list files committed as one (the settings file is the state Exit returns).
 struct Session {
-    Session(FakeFileSystem& fileSystem, const Mode& mode, const SettingsFileState& settings)
-        : ctx(MakeContext(mode, settings)), store(ctx.location, ctx.files, ctx.home, ctx.settingsFile, ctx.launchList, fileSystem) {
+    Session(FakeFileSystem& fileSystem, const Mode& mode, const SettingsFileState& settings,
+            std::size_t headBytes = kListFileHeadBytes)
+        : files(fileSystem),
+          ctx(MakeContext(mode, settings)),
+          store(ctx.location, ctx.files, ctx.home, ctx.settingsFile, ctx.launchList, fileSystem, headBytes) {
         store.Load();
     }
     LaunchGroup& operator[](Group group) { return ctx.launchList[group]; }
     SettingsFileState Exit() {
         store.SaveCounts(1440, 2880);
         const SettingsFileState written = ctx.settingsFile;
-        store.WriteListFiles();
+        std::vector<CommitFile> planned;
+        for (PlannedListFile& file : store.TakePlannedFiles()) {
+            planned.push_back({files.GetFileName(file.path), std::move(file.content), std::move(file.tail)});
+        }
+        result = FileCommit(files, "/data/Orbilo").Commit(planned);
+        if (result.committed) store.Committed();
         return written;
     }
 
+    FakeFileSystem& files;
     Context ctx;
     LaunchListStore store;
+    CommitResult result;
 };
 
 SettingsFileState GoodSettings() {
@@ -278,7 +289,9 @@ TEST_F(LaunchListStoreTest, DeletedFileDisappearsAtLoadAndFromTheFileAtSave) {
     EXPECT_EQ(settings.ListFoldLast, -1);
 }
 
-TEST_F(LaunchListStoreTest, RemovingTheLastItemLeavesTheOldFileButStoresMinusOne) {
+// The old file used to stay behind a count of -1, so that a lost settings file (read to the end)
+// brought the removed item back; now it is emptied.
+TEST_F(LaunchListStoreTest, RemovingTheLastItemEmptiesTheFileAndStoresMinusOne) {
     AddProgram("/opt/tools/edit");
     const std::string old = Lines({{"Editor", "/opt/tools/edit"}});
     fileSystem.AddFile(DataFile("ListProg"), old);
@@ -289,11 +302,35 @@ TEST_F(LaunchListStoreTest, RemovingTheLastItemLeavesTheOldFileButStoresMinusOne
         ASSERT_TRUE(session[Group::Program].Remove(0));
         settings = session.Exit();
     }
-    EXPECT_EQ(fileSystem.Content(DataFile("ListProg")), old);
-    EXPECT_TRUE(fileSystem.WrittenFiles().empty());
+    EXPECT_TRUE(fileSystem.HasFile(DataFile("ListProg")));
+    EXPECT_EQ(fileSystem.Content(DataFile("ListProg")), "");
     EXPECT_EQ(settings.ListProgLast, -1);
     Session next(fileSystem, kFixed, settings);
     EXPECT_TRUE(next[Group::Program].Empty());
+    settings.readWhole = false;
+    Session lost(fileSystem, kFixed, settings);
+    EXPECT_TRUE(lost[Group::Program].Empty());
+}
+
+// A file behind a count of -1 (left so by an earlier version) is not read; it is kept whole,
+// after the items a session adds.
+TEST_F(LaunchListStoreTest, AFileBehindACountOfMinusOneIsKeptBehindNewItems) {
+    AddProgram("/opt/tools/edit");
+    AddProgram("/opt/tools/new");
+    const std::string old = Lines({{"Editor", "/opt/tools/edit"}});
+    fileSystem.AddFile(DataFile("ListProg"), old);
+    SettingsFileState settings = GoodSettings();
+    {
+        Session session(fileSystem, kFixed, settings);
+        EXPECT_TRUE(session[Group::Program].Empty());
+        settings = session.Exit();
+        EXPECT_EQ(fileSystem.Content(DataFile("ListProg")), old);
+    }
+    Session session(fileSystem, kFixed, settings);
+    session[Group::Program].Append("New", "/opt/tools/new");
+    settings = session.Exit();
+    EXPECT_EQ(fileSystem.Content(DataFile("ListProg")), Lines({{"New", "/opt/tools/new"}}) + old);
+    EXPECT_EQ(settings.ListProgLast, 0);
 }
 
 TEST_F(LaunchListStoreTest, DoubleQuotesInNamesAndAddressesRoundTrip) {
@@ -387,7 +424,9 @@ TEST_F(LaunchListStoreTest, DamagedFileIsRewrittenOnceTheListChanges) {
     Session session(fileSystem, kFixed, settings);
     session[Group::Program].Append("New", "/p/new");
     settings = session.Exit();
-    EXPECT_EQ(fileSystem.Content(DataFile("ListProg")), Lines({{"A", "/p/a"}, {"New", "/p/new"}}));
+    // The line that does not parse, and whatever follows it, stays after the items written.
+    EXPECT_EQ(fileSystem.Content(DataFile("ListProg")),
+              Lines({{"A", "/p/a"}, {"New", "/p/new"}}) + "\"B,\"/p/b\"\r\n");
     EXPECT_EQ(settings.ListProgLast, 1);
 }
 
@@ -395,7 +434,7 @@ TEST_F(LaunchListStoreTest, ListFileThatCannotBeReadKeepsItsContentAndCount) {
     AddProgram("/p/a");
     const std::string content = Lines({{"A", "/p/a"}});
     fileSystem.AddFile(DataFile("ListProg"), content);
-    fileSystem.FailOn("ReadFile");
+    fileSystem.FailOn("ReadFileHead");
     SettingsFileState settings = GoodSettings();
     settings.ListProgLast = 0;
     Session session(fileSystem, kFixed, settings);
@@ -474,10 +513,168 @@ TEST_F(LaunchListStoreTest, FailedWriteLeavesThePreviousFileWholeAndIsNotThrown)
     Session session(fileSystem, kFixed, settings);
     session[Group::Program].Append("B", "/p/b");
     session[Group::Web].Append("S", "https://example.org/");
-    fileSystem.FailOn("WriteFile");
+    fileSystem.FailOn("WriteTemporary");
     EXPECT_NO_THROW(session.Exit());
+    EXPECT_FALSE(session.result.committed);
     EXPECT_EQ(fileSystem.Content(DataFile("ListProg")), previous);
     EXPECT_FALSE(fileSystem.HasFile(DataFile("ListWeb")));
+}
+
+// Lines of a list file, numbered, of about `width` bytes each.
+std::string NumberedLines(int count, std::size_t width = 0, int first = 0) {
+    std::string content;
+    for (int i = first; i < first + count; ++i) {
+        std::string path = "https://example.org/" + std::to_string(i) + "/";
+        if (path.size() + 20 < width) path += std::string(width - path.size() - 20, 'p');
+        content += "\"Site " + std::to_string(i) + "\",\"" + path + "\"\r\n";
+    }
+    return content;
+}
+
+int LineCount(const std::string& content) {
+    int lines = 0;
+    for (const char c : content) lines += c == '\n' ? 1 : 0;
+    return lines;
+}
+
+// The figure of the brief: 20,000 sites with long addresses make a 17.2 MB file, over the old
+// 16 MiB cap. It used to load nothing, and after one added site F10 left one line.
+TEST_F(LaunchListStoreTest, SeventeenMegabytesOfTwentyThousandSitesLoadWholeAndKeepEverySite) {
+    const std::string sites = NumberedLines(20000, 860);
+    ASSERT_GT(sites.size(), 17000000u);
+    ASSERT_GT(sites.size(), FileSystem::kMaxDataFileBytes);
+    fileSystem.AddFile(DataFile("ListWeb"), sites);
+    SettingsFileState settings = GoodSettings();
+    settings.ListWebLast = 19999;
+    {
+        Session session(fileSystem, kFixed, settings);
+        EXPECT_EQ(session[Group::Web].Count(), 20000);
+        session[Group::Web].Append("Added", "https://added.example/");
+        settings = session.Exit();
+    }
+    EXPECT_EQ(fileSystem.Content(DataFile("ListWeb")), sites + "\"Added\",\"https://added.example/\"\r\n");
+    EXPECT_EQ(settings.ListWebLast, 20000);
+    Session next(fileSystem, kFixed, settings);
+    EXPECT_EQ(next[Group::Web].Count(), 20001);
+}
+
+// Past the bytes a start reads into memory, the rest of the file is not loaded and not lost: it
+// follows the written items byte for byte.
+TEST_F(LaunchListStoreTest, WhatLiesPastTheHeadIsKeptAfterTheItems) {
+    const std::string sites = NumberedLines(100);
+    fileSystem.AddFile(DataFile("ListWeb"), sites);
+    const std::size_t head = 1000;
+    SettingsFileState settings;  // counts unknown: read as far as possible
+    int loaded = 0;
+    {
+        Session session(fileSystem, kFixed, settings, head);
+        loaded = session[Group::Web].Count();
+        EXPECT_GT(loaded, 10);
+        EXPECT_LT(loaded, 100);
+        // Unchanged, the file stays as it is.
+        settings = session.Exit();
+        EXPECT_EQ(fileSystem.Content(DataFile("ListWeb")), sites);
+        EXPECT_EQ(settings.ListWebLast, loaded - 1);
+    }
+    {
+        Session session(fileSystem, kFixed, settings, head);
+        ASSERT_EQ(session[Group::Web].Count(), loaded);
+        session[Group::Web].Remove(0);
+        session[Group::Web].Append("Added", "https://added.example/");
+        settings = session.Exit();
+    }
+    const std::string expected = NumberedLines(loaded - 1, 0, 1) +
+                                 "\"Added\",\"https://added.example/\"\r\n" +
+                                 NumberedLines(100 - loaded, 0, loaded);
+    EXPECT_EQ(fileSystem.Content(DataFile("ListWeb")), expected);
+    EXPECT_EQ(settings.ListWebLast, loaded - 1);
+    // Read whole, nothing is missing but the one removed.
+    settings.readWhole = false;
+    Session whole(fileSystem, kFixed, settings);
+    EXPECT_EQ(whole[Group::Web].Count(), 100);
+}
+
+// The figure of the brief: a file of 40,000 or 100,000 lines used to be rewritten with the 32,767
+// a group holds. The lines past the limit now stay in the file.
+TEST_F(LaunchListStoreTest, LinesPastWhatAGroupHoldsStayInTheFile) {
+    for (const int lines : {40000, 100000}) {
+        SCOPED_TRACE(lines);
+        FakeFileSystem files;
+        const std::string sites = NumberedLines(lines);
+        files.AddFile(DataFile("ListWeb"), sites);
+        for (const bool countKnown : {false, true}) {
+            SCOPED_TRACE(countKnown ? "count 32766" : "count unknown");
+            SettingsFileState settings = countKnown ? GoodSettings() : SettingsFileState{};
+            settings.ListWebLast = countKnown ? kMaxGroupItems - 1 : -1;
+            Session session(files, kFixed, settings);
+            EXPECT_EQ(session[Group::Web].Count(), kMaxGroupItems);
+            settings = session.Exit();
+            EXPECT_EQ(files.Content(DataFile("ListWeb")), sites);
+            EXPECT_EQ(settings.ListWebLast, kMaxGroupItems - 1);
+        }
+        SettingsFileState settings = GoodSettings();
+        settings.ListWebLast = kMaxGroupItems - 1;
+        {
+            Session session(files, kFixed, settings);
+            ASSERT_EQ(session[Group::Web].NameAt(5), "Site 5");
+            session[Group::Web].Remove(5);
+            settings = session.Exit();
+        }
+        const std::string content = files.Content(DataFile("ListWeb"));
+        EXPECT_EQ(LineCount(content), lines - 1);
+        EXPECT_EQ(content, NumberedLines(5) + NumberedLines(lines - 6, 0, 6));
+        EXPECT_EQ(settings.ListWebLast, kMaxGroupItems - 2);
+    }
+}
+
+// The figure of the brief: a third value on a line used to run on into the next line, so that
+// "extra" became a name and "beta" its path.
+TEST_F(LaunchListStoreTest, AThirdValueEndsTheItemsAndTheRestIsKept) {
+    const std::string first = "\"alpha\",\"http://a.example/\"\r\n";
+    const std::string rest =
+        "\"gamma\",\"http://g.example/\",\"extra\"\r\n\"beta\",\"http://b.example/\"\r\n";
+    fileSystem.AddFile(DataFile("ListWeb"), first + rest);
+    SettingsFileState settings;
+    {
+        Session session(fileSystem, kFixed, settings);
+        EXPECT_EQ(Names(session[Group::Web]), std::vector<std::string>{"alpha"});
+        session[Group::Web].Append("delta", "http://d.example/");
+        settings = session.Exit();
+    }
+    EXPECT_EQ(fileSystem.Content(DataFile("ListWeb")), first + "\"delta\",\"http://d.example/\"\r\n" + rest);
+    Session next(fileSystem, kFixed, settings);
+    EXPECT_EQ(Names(next[Group::Web]), (std::vector<std::string>{"alpha", "delta"}));
+}
+
+// A file that could not be read at start (no permission, say) is taken over whole when its group
+// changes: everything it held follows the new items.
+TEST_F(LaunchListStoreTest, AFileUnreadableAtStartIsKeptWholeAfterTheNewItems) {
+    const std::string sites = NumberedLines(3);
+    fileSystem.AddFile(DataFile("ListWeb"), sites);
+    fileSystem.FailOn("ReadFileHead");
+    SettingsFileState settings = GoodSettings();
+    settings.ListWebLast = 2;
+    Session session(fileSystem, kFixed, settings);
+    EXPECT_TRUE(session[Group::Web].Empty());
+    fileSystem.StopFailing("ReadFileHead");
+    session[Group::Web].Append("Added", "https://added.example/");
+    settings = session.Exit();
+    EXPECT_EQ(fileSystem.Content(DataFile("ListWeb")), "\"Added\",\"https://added.example/\"\r\n" + sites);
+}
+
+TEST_F(LaunchListStoreTest, ASymbolicLinkAtAListFileIsNotReadAndNotReplaced) {
+    fileSystem.AddFile("/home/ann/secrets", Lines({{"A", "B"}}));
+    fileSystem.AddLink(DataFile("ListWeb"), "/home/ann/secrets");
+    SettingsFileState settings;
+    Session session(fileSystem, kFixed, settings);
+    EXPECT_TRUE(session[Group::Web].Empty());
+    session[Group::Web].Append("Added", "https://added.example/");
+    session.Exit();
+    EXPECT_FALSE(session.result.committed);
+    ASSERT_TRUE(session.result.failure.has_value());
+    EXPECT_EQ(session.result.failure->name, "ListWeb.Korrin");
+    EXPECT_TRUE(fileSystem.HasLink(DataFile("ListWeb")));
+    EXPECT_EQ(fileSystem.Content("/home/ann/secrets"), Lines({{"A", "B"}}));
 }
 
 TEST_F(LaunchListStoreTest, LoadingAgainReplacesRatherThanDuplicates) {
