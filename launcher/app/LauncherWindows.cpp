@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "platform/linux/WindowActivation.h"
+
 namespace orbilo {
 
 LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Messages& messages,
                                  std::function<void(int topTwips, int leftTwips)> onClosing)
     : strip(ctx.app, StripLogic{window, interpreter, completion, std::move(onClosing)}),
-      browse([this] { window.CloseBox(true); }),
-      choose(ctx.app, ctx.siblings, ctx.user, [this] { window.CloseBox(true); }),
+      browse([this] { window.CloseBox(true); }, &strip),
+      choose(ctx.app, ctx.siblings, ctx.user, [this] { window.CloseBox(true); }, &strip),
       rules(ctx.siblings, ctx.launchList, services.fileSystem),
       window(ctx.app, ctx.location, ctx.user, ctx.options, ctx.settingsFile, ctx.launchList, ctx.siblings,
              ctx.interpreter, ctx.window, rules, messages, strip, browse, choose),
@@ -20,6 +22,9 @@ LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Message
       m_messages(messages) {
     // Messages shown from now on suspend and resume the strip's floating.
     messages.AttachFloating(&window);
+    strip.SetDesktop({platform::WindowManagerRunning, platform::GiveKeyboard});
+    browse.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
+    choose.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
     completion.Prepare();
 }
 

@@ -29,7 +29,8 @@ class LauncherWindows {
     LauncherWindows& operator=(const LauncherWindows&) = delete;
 
     // The forms come first in this order, because the rules draw through them; they are handed
-    // the rules declared after them, which are not used before the constructor ends.
+    // the rules declared after them, which are not used before the constructor ends. The boxes
+    // belong to the strip: the window manager keeps them above it and hides them with it.
     frmMain strip;
     frmBrowse browse;
     frmChoose choose;

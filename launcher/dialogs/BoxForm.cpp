@@ -13,6 +13,13 @@
 #include "core/Twips.h"
 
 namespace orbilo {
+namespace {
+
+// Both boxes are tool windows of the same program: the window manager decorates them alike, so
+// what one showed serves the other's first opening too.
+QMargins g_decorations;
+
+}  // namespace
 
 BoxForm::BoxForm(const char* objectName, std::function<void()> onCancel, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -42,7 +49,9 @@ void BoxForm::ShowPlaced(const std::string& title, int widthTwips, int heightTwi
                          int topTwips) {
     setWindowTitle(QString::fromStdString(title));
     setFixedSize(PxX(widthTwips), PxY(heightTwips));
-    move(PxX(leftTwips), PxY(topTwips));
+    PlaceContents(leftTwips, topTwips);
+    // A box the window manager minimised anyway must come back when opened.
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     show();
 }
 
@@ -79,6 +88,47 @@ void BoxForm::closeEvent(QCloseEvent* event) {
     // The box stays loaded for the whole run; closing its window closes the box instead.
     event->ignore();
     Cancel();
+}
+
+void BoxForm::PlaceContents(int leftTwips, int topTwips) {
+    // A window's geometry is its contents' place (the decorations go around it, whatever the
+    // window manager), unlike move(), which places the decorations once they are known.
+    setGeometry(QRect(QPoint(PxX(leftTwips), PxY(topTwips)), size()));
+}
+
+BoxDecorations BoxForm::SeenDecorations() const {
+    return {PixelsToTwips(g_decorations.left(), m_dpiX), PixelsToTwips(g_decorations.top(), m_dpiY),
+            PixelsToTwips(g_decorations.right(), m_dpiX), PixelsToTwips(g_decorations.bottom(), m_dpiY)};
+}
+
+void BoxForm::NoteDecorations() {
+    if (!isVisible()) return;
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins seen(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    if (seen == g_decorations) return;
+    g_decorations = seen;
+    // Placed again after this event, not inside the paint that found the decorations.
+    if (m_onDecorations) QMetaObject::invokeMethod(this, [this] { if (m_onDecorations) m_onDecorations(); }, Qt::QueuedConnection);
+}
+
+void BoxForm::paintEvent(QPaintEvent* event) {
+    // The first paint follows the mapping, when the window manager has framed the window.
+    NoteDecorations();
+    QWidget::paintEvent(event);
+}
+
+void BoxForm::moveEvent(QMoveEvent* event) {
+    NoteDecorations();
+    QWidget::moveEvent(event);
+}
+
+void BoxForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A window manager may still minimise a box (a key binding, a menu): the box is then closed,
+    // so its menu button never shows "||" for a box nobody sees.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) Cancel();
 }
 
 }  // namespace orbilo

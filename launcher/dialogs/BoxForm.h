@@ -1,11 +1,14 @@
-// What the two box forms share: a tool window beside the strip that never takes the keyboard
-// when shown, is laid out in twips, and counts closing its window as its Cancel.
+// What the two box forms share: a tool window belonging to the strip (no minimise or maximise,
+// not in the task bar, above the strip) that never takes the keyboard when shown, is laid out in
+// twips, and counts closing or minimising its window as its Cancel.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QWidget>
 #include <functional>
 
+#include "dialogs/BoxDecorations.h"
 #include "dialogs/BoxFrames.h"
 
 class QGroupBox;
@@ -19,12 +22,19 @@ class BoxForm : public QWidget {
     // onCancel runs when the box closes itself: its Cancel button or its window's close button.
     BoxForm(const char* objectName, std::function<void()> onCancel, QWidget* parent = nullptr);
 
+    // Runs when the window manager's decorations around a box are first seen or change.
+    void SetOnDecorationsChanged(std::function<void()> handler) { m_onDecorations = std::move(handler); }
+
   protected:
     int PxX(int twips) const;
     int PxY(int twips) const;
     QRect Px(const FrameRect& frame) const;
-    // Titles, sizes (the form's width is fixed) and places the form, then shows it.
+    // Titles, sizes (the form's width is fixed) and places the form's contents, then shows it.
     void ShowPlaced(const std::string& title, int widthTwips, int heightTwips, int leftTwips, int topTwips);
+    // Places the contents (not the decorations) at this place.
+    void PlaceContents(int leftTwips, int topTwips);
+    // The decorations last seen around either box.
+    BoxDecorations SeenDecorations() const;
     QGroupBox* MakeFrame(QWidget* parent, const char* objectName, const char* caption,
                          const FrameRect& place);
     // A picture button of BButton's faces with its caption label on it.
@@ -32,11 +42,16 @@ class BoxForm : public QWidget {
                                    const char* labelName, const char* caption);
     void Cancel();
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     double m_dpiX = 96.0;
     double m_dpiY = 96.0;
     std::function<void()> m_onCancel;
+    std::function<void()> m_onDecorations;
+    void NoteDecorations();
 };
 
 }  // namespace orbilo

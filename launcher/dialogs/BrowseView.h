@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Box.h"
+#include "dialogs/BoxDecorations.h"
 
 namespace orbilo {
 
@@ -18,6 +19,7 @@ struct BrowseLayout {
     int cancelTop = 0;           // FrameAddCancel
     int height = 0;              // FrameBrowseBack and the form
     int option = 0;              // the OptionBrowse button to select
+    // The place of the box's contents; its decorations lie around them.
     int left = 0;
     int top = 0;
 };
@@ -32,6 +34,11 @@ class BrowseView {
     // Empties the path and Launch Name boxes.
     virtual void ClearBrowseFields() = 0;
     virtual void HideBrowse() = 0;
+    // The decorations the window manager puts around the box: the last ones seen on a shown box,
+    // none before any box was shown (or without a window manager).
+    virtual BoxDecorations Decorations() const = 0;
+    // Moves the shown box's contents to this place, keeping everything else.
+    virtual void MoveBrowse(int left, int top) = 0;
 };
 
 }  // namespace orbilo

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Box.h"
+#include "dialogs/BoxDecorations.h"
 
 namespace orbilo {
 
@@ -25,6 +26,7 @@ struct ChooseLayout {
     bool userVisible = false;  // FrameUser
     int userTop = 0;
     int height = 0;  // FrameChooseBack and the form
+    // The place of the box's contents; its decorations lie around them.
     int left = 0;
     int top = 0;
 };
@@ -36,6 +38,11 @@ class ChooseView {
     // shows it without taking the keyboard.
     virtual void OpenChoose(const ChooseLayout& layout) = 0;
     virtual void HideChoose() = 0;
+    // The decorations the window manager puts around the box: the last ones seen on a shown box,
+    // none before any box was shown (or without a window manager).
+    virtual BoxDecorations Decorations() const = 0;
+    // Moves the shown box's contents to this place, keeping everything else.
+    virtual void MoveChoose(int left, int top) = 0;
 
     // The opening states of the boxes' contents, set before the box is shown.
     // Open From List: the first item of each shown group selected, every rename panel hidden,

@@ -112,4 +112,12 @@ void frmBrowse::HideBrowse() {
     hide();
 }
 
+BoxDecorations frmBrowse::Decorations() const {
+    return SeenDecorations();
+}
+
+void frmBrowse::MoveBrowse(int left, int top) {
+    PlaceContents(left, top);
+}
+
 }  // namespace orbilo

@@ -24,6 +24,8 @@ class frmBrowse : public BoxForm, public BrowseView {
     void OpenBrowse(const BrowseLayout& layout) override;
     void ClearBrowseFields() override;
     void HideBrowse() override;
+    BoxDecorations Decorations() const override;
+    void MoveBrowse(int left, int top) override;
 
     QGroupBox* FrameBrowseBack = nullptr;
     QGroupBox* FrameBrowseOption = nullptr;

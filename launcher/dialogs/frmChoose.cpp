@@ -117,6 +117,14 @@ void frmChoose::HideChoose() {
     hide();
 }
 
+BoxDecorations frmChoose::Decorations() const {
+    return SeenDecorations();
+}
+
+void frmChoose::MoveChoose(int left, int top) {
+    PlaceContents(left, top);
+}
+
 void frmChoose::PrepareListBox() {
     // The groups' lists and rename panels arrive with the Open From List box's contents.
 }

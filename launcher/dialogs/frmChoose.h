@@ -25,6 +25,8 @@ class frmChoose : public BoxForm, public ChooseView {
 
     void OpenChoose(const ChooseLayout& layout) override;
     void HideChoose() override;
+    BoxDecorations Decorations() const override;
+    void MoveChoose(int left, int top) override;
     void PrepareListBox() override;
     void PrepareOptionsBox(bool startWithWindows, bool alwaysOnTop, bool showAddUrlBoxAtStart,
                            bool shortcutEnabled) override;

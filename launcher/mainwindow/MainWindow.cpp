@@ -121,7 +121,8 @@ void MainWindow::AddToListDispatcher(Box box) {
         EmptyTextMain();
         return;
     }
-    const BrowseLayout layout = PlaceBrowse(box, m_strip.StripPosition(), m_window.StripHeight);
+    m_stripBeforeBox = m_strip.StripPosition();
+    const BrowseLayout layout = PlaceBrowse(box, m_stripBeforeBox, m_window.StripHeight, m_browse.Decorations());
     m_choose.HideChoose();
     m_browse.OpenBrowse(layout);
     EmptyTextMain();
@@ -135,16 +136,8 @@ void MainWindow::ListDispatcher(Box box) {
         return;
     }
 
-    ChooseRequest request;
-    request.box = box;
-    for (std::size_t group = 0; group < kGroupCount; ++group) {
-        request.groupFilled[group] = !m_launchList.groups[group].Empty();
-    }
-    request.userPicture = !m_user.UserPic.empty();
-    request.siblingLast = m_siblings.SiblingLast;
-    request.strip = m_strip.StripPosition();
-    request.stripHeight = m_window.StripHeight;
-    request.screenHeight = ScreenHeight();
+    m_stripBeforeBox = m_strip.StripPosition();
+    const ChooseRequest request = MakeChooseRequest(box);
 
     switch (box) {
         case Box::OpenFromList:
@@ -170,6 +163,36 @@ void MainWindow::ListDispatcher(Box box) {
     m_browse.HideBrowse();
     m_choose.OpenChoose(placement.layout);
     EmptyTextMain();
+}
+
+ChooseRequest MainWindow::MakeChooseRequest(Box box) const {
+    ChooseRequest request;
+    request.box = box;
+    for (std::size_t group = 0; group < kGroupCount; ++group) {
+        request.groupFilled[group] = !m_launchList.groups[group].Empty();
+    }
+    request.userPicture = !m_user.UserPic.empty();
+    request.siblingLast = m_siblings.SiblingLast;
+    request.strip = m_stripBeforeBox;
+    request.stripHeight = m_window.StripHeight;
+    request.screenHeight = ScreenHeight();
+    request.decorations = m_choose.Decorations();
+    return request;
+}
+
+void MainWindow::BoxDecorationsKnown() {
+    const Box box = m_window.OpenMenuIndex;
+    if (box == Box::None) return;
+    // Placed again from where the strip stood when the box opened, as if the decorations had
+    // been known then: the box keeps its side of the strip.
+    if (box == Box::AddToList || box == Box::Open) {
+        const BrowseLayout layout = PlaceBrowse(box, m_stripBeforeBox, m_window.StripHeight, m_browse.Decorations());
+        m_browse.MoveBrowse(layout.left, layout.top);
+        return;
+    }
+    const ChoosePlacement placement = PlaceChoose(MakeChooseRequest(box));
+    if (!(placement.strip == m_strip.StripPosition())) m_strip.MoveStrip(placement.strip);
+    m_choose.MoveChoose(placement.layout.left, placement.layout.top);
 }
 
 void MainWindow::CommandMinClick() {
@@ -313,8 +336,21 @@ void MainWindow::TimerWatchOnTopTick() {
     m_strip.FocusTextMain();
 }
 
-void MainWindow::SurfaceMouse(unsigned buttons) {
-    if (buttons == kLeftButton) m_strip.StartSystemMove();
+void MainWindow::SurfaceMouse(unsigned buttons, SurfaceEvent event) {
+    switch (event) {
+        case SurfaceEvent::Press:
+            m_dragArmed = true;
+            break;
+        case SurfaceEvent::Release:
+            m_dragArmed = false;
+            break;
+        case SurfaceEvent::Move:
+            break;
+    }
+    if (m_dragArmed && buttons == kLeftButton) {
+        m_dragArmed = false;
+        m_strip.StartSystemMove();
+    }
     KeepStripOnScreen();
 }
 

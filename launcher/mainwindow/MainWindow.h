@@ -19,6 +19,7 @@
 #include "dialogs/BrowseView.h"
 #include "dialogs/ChooseView.h"
 #include "mainwindow/StripView.h"
+#include "mainwindow/WindowGeometry.h"
 
 namespace orbilo {
 
@@ -65,9 +66,15 @@ class MainWindow : public Floating, public StripCommands {
     void TimerOnTopTick();
     void TimerWatchOnTopTick();
 
-    // A mouse press or move on the strip's own surface with the buttons held (kLeftButton ...).
-    void SurfaceMouse(unsigned buttons);
+    // A mouse press, move or release on the strip's own surface with the buttons held
+    // (kLeftButton ...). One press drags at most once: the system's move loop swallows the
+    // release, so moves reported after it may still claim the left button.
+    void SurfaceMouse(unsigned buttons, SurfaceEvent event);
     void KeepStripOnScreen();
+
+    // The window manager's decorations around a box became known or changed: the open box is
+    // placed again so that its visible edges keep their distances to the strip.
+    void BoxDecorationsKnown();
 
     // Floating
     bool TimerOnTopEnabled() const override;
@@ -83,6 +90,7 @@ class MainWindow : public Floating, public StripCommands {
     void EmptyTextMain();
     void AddToListDispatcher(Box box);
     void ListDispatcher(Box box);
+    ChooseRequest MakeChooseRequest(Box box) const;
     int CurrentWidth() const;
     int ScreenWidth() const;
     int ScreenHeight() const;
@@ -101,6 +109,10 @@ class MainWindow : public Floating, public StripCommands {
     StripView& m_strip;
     BrowseView& m_browse;
     ChooseView& m_choose;
+    // A press on the surface that has not dragged yet.
+    bool m_dragArmed = false;
+    // Where the strip stood when the open box was placed.
+    TwipsPoint m_stripBeforeBox;
 };
 
 }  // namespace orbilo

@@ -19,6 +19,9 @@ inline constexpr unsigned kLeftButton = 1;
 inline constexpr unsigned kRightButton = 2;
 inline constexpr unsigned kMiddleButton = 4;
 
+// What happened on the strip's surface.
+enum class SurfaceEvent { Press, Move, Release };
+
 class StripView {
   public:
     virtual ~StripView() = default;
@@ -58,7 +61,8 @@ class StripView {
     // The topmost band, changed without moving, sizing or hiding the window.
     virtual void MakeTopmost() = 0;
     virtual void MakeNotTopmost() = 0;
-    // Hands the window to the system's own move loop until the button is released.
+    // Hands the window to the system's own move loop until the button is released. Without a
+    // window manager the strip follows the mouse itself until the release.
     virtual void StartSystemMove() = 0;
     virtual void MinimizeStrip() = 0;
     virtual bool IsMinimized() const = 0;

@@ -46,7 +46,7 @@ int LeftAfterAddUrlToggle(int left, int width, int screenWidth) {
     return std::min(left, screenWidth - (width + kRightEdgeGap));
 }
 
-BrowseLayout PlaceBrowse(Box box, TwipsPoint strip, int stripHeight) {
+BrowseLayout PlaceBrowse(Box box, TwipsPoint strip, int stripHeight, const BoxDecorations& decorations) {
     BrowseLayout layout;
     layout.box = box;
     const bool addToList = box == Box::AddToList;
@@ -57,11 +57,12 @@ BrowseLayout PlaceBrowse(Box box, TwipsPoint strip, int stripHeight) {
     layout.cancelTop = addToList ? kAddCancelTopAddToList : kAddCancelTopOpen;
     layout.height = layout.cancelTop + kFrameAddCancelHeight + kBoxGap;
     layout.option = addToList ? 0 : 1;
-    layout.left = strip.left;
-    if (layout.height + kBoxGap < strip.top) {
-        layout.top = strip.top - layout.height - kBoxGap;
+    layout.left = strip.left + decorations.left;
+    const int shownHeight = decorations.top + layout.height + decorations.bottom;
+    if (shownHeight + kBoxGap < strip.top) {
+        layout.top = strip.top - kBoxGap - decorations.bottom - layout.height;
     } else {
-        layout.top = strip.top + stripHeight + kBoxGap;
+        layout.top = strip.top + stripHeight + kBoxGap + decorations.top;
     }
     return layout;
 }
@@ -142,13 +143,15 @@ ChoosePlacement PlaceChoose(const ChooseRequest& request) {
         layout.height = contentHeight;
     }
 
+    const BoxDecorations& frame = request.decorations;
+    const int shownHeight = frame.top + layout.height + frame.bottom;
     placement.strip = request.strip;
-    layout.left = request.strip.left;
-    if (request.strip.top < request.screenHeight - (request.stripHeight + layout.height + kBoxGap)) {
-        layout.top = request.strip.top + request.stripHeight + kBoxGap;
+    layout.left = request.strip.left + frame.left;
+    if (request.strip.top < request.screenHeight - (request.stripHeight + shownHeight + kBoxGap)) {
+        layout.top = request.strip.top + request.stripHeight + kBoxGap + frame.top;
     } else {
-        layout.top = 0;
-        placement.strip.top = layout.height + kBoxGap;
+        layout.top = frame.top;
+        placement.strip.top = shownHeight + kBoxGap;
     }
     return placement;
 }

@@ -35,8 +35,9 @@ TwipsPoint KeepOnScreen(TwipsPoint position, int width, int stripHeight, int scr
 // screen edge.
 int LeftAfterAddUrlToggle(int left, int width, int screenWidth);
 
-// Box 0 or 1 beside the strip: above it when it fits there, else below it.
-BrowseLayout PlaceBrowse(Box box, TwipsPoint strip, int stripHeight);
+// Box 0 or 1 beside the strip: above it when it fits there, else below it. The gaps and the
+// left edge hold between the visible edges, the box's decorations included.
+BrowseLayout PlaceBrowse(Box box, TwipsPoint strip, int stripHeight, const BoxDecorations& decorations = {});
 
 struct ChooseRequest {
     Box box = Box::OpenFromList;
@@ -46,6 +47,7 @@ struct ChooseRequest {
     TwipsPoint strip;
     int stripHeight = 0;
     int screenHeight = 0;
+    BoxDecorations decorations;
 };
 
 struct ChoosePlacement {
@@ -55,7 +57,8 @@ struct ChoosePlacement {
 };
 
 // Boxes 2 to 6: the frames to show, the form's height, and below the strip when it fits there,
-// else at the top of the screen with the strip moved to just below it.
+// else at the top of the screen with the strip moved to just below it. As for boxes 0 and 1 the
+// measures hold between the visible edges.
 ChoosePlacement PlaceChoose(const ChooseRequest& request);
 
 }  // namespace orbilo

@@ -164,6 +164,10 @@ frmMain::frmMain(const AppIdentity& app, StripLogic logic, QWidget* parent)
     setFocusProxy(TextMain);
 }
 
+void frmMain::SetDesktop(Desktop desktop) {
+    if (desktop.managerRunning && desktop.giveKeyboard) m_desktop = std::move(desktop);
+}
+
 void frmMain::BuildAddUrlBox() {
     FrameWeb = new QFrame(this);
     FrameWeb->setObjectName(QStringLiteral("FrameWeb"));
@@ -317,6 +321,7 @@ void frmMain::ShowStrip() {
 }
 
 void frmMain::BringForward() {
+    m_hiddenAsMinimized = false;
     if (isMinimized()) showNormal();
     show();
     raise();
@@ -382,8 +387,11 @@ void frmMain::SelectInstructionText() {
 
 void frmMain::FocusTextMain() {
     TextMain->setFocus();
-    // The keyboard comes back to the strip from a box the user was working in.
-    if (isVisible() && !isMinimized() && !isActiveWindow()) activateWindow();
+    // The keyboard comes back to the strip from a box the user was working in. Without a window
+    // manager Qt may still count the strip active while the server has put the focus on the
+    // root window (a clicked box was hidden), so the focus is given there whatever Qt believes.
+    if (!isVisible() || IsMinimized()) return;
+    if (!isActiveWindow() || !m_desktop.managerRunning()) m_desktop.giveKeyboard(windowHandle());
 }
 
 std::string frmMain::WebUrl() const {
@@ -457,15 +465,22 @@ void frmMain::MakeNotTopmost() {
 void frmMain::StartSystemMove() {
     if (QWindow* handle = windowHandle(); handle != nullptr && handle->startSystemMove()) return;
     m_manualDrag = true;
-    m_dragOffset = m_lastPressGlobal - pos();
+    m_dragOffset = m_lastPointerGlobal - pos();
 }
 
 void frmMain::MinimizeStrip() {
-    showMinimized();
+    if (m_desktop.managerRunning()) {
+        showMinimized();
+        return;
+    }
+    // Nobody could iconify the window or give it back: the strip hides instead, and the next
+    // start of the program (the running instance's activation) shows it again.
+    m_hiddenAsMinimized = true;
+    hide();
 }
 
 bool frmMain::IsMinimized() const {
-    return isMinimized();
+    return isMinimized() || m_hiddenAsMinimized;
 }
 
 void frmMain::CloseStrip() {
@@ -502,13 +517,13 @@ void frmMain::keyReleaseEvent(QKeyEvent* event) {
     if (!HandleFunctionKey(event)) QWidget::keyReleaseEvent(event);
 }
 
-void frmMain::SurfaceMouse(const QMouseEvent* event) {
-    m_logic.SurfaceMouse(ButtonBits(event->buttons()));
+void frmMain::SurfaceMouse(const QMouseEvent* event, SurfaceEvent kind) {
+    m_logic.SurfaceMouse(ButtonBits(event->buttons()), kind);
 }
 
 void frmMain::mousePressEvent(QMouseEvent* event) {
-    m_lastPressGlobal = event->globalPosition().toPoint();
-    SurfaceMouse(event);
+    m_lastPointerGlobal = event->globalPosition().toPoint();
+    SurfaceMouse(event, SurfaceEvent::Press);
 }
 
 void frmMain::mouseMoveEvent(QMouseEvent* event) {
@@ -519,17 +534,15 @@ void frmMain::mouseMoveEvent(QMouseEvent* event) {
         }
         m_manualDrag = false;
     }
-    m_lastPressGlobal = event->globalPosition().toPoint();
-    SurfaceMouse(event);
+    m_lastPointerGlobal = event->globalPosition().toPoint();
+    SurfaceMouse(event, SurfaceEvent::Move);
 }
 
 void frmMain::mouseReleaseEvent(QMouseEvent* event) {
-    if (m_manualDrag) {
-        // The drag has ended: now the strip is kept on screen, as after the system's move loop.
-        m_manualDrag = false;
-        m_logic.KeepStripOnScreen();
-        return;
-    }
+    // The drag has ended, by the system's move loop or our own: the logic keeps the final place
+    // on screen.
+    m_manualDrag = false;
+    SurfaceMouse(event, SurfaceEvent::Release);
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPoint>
+#include <QWindow>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -73,6 +74,14 @@ class frmMain : public QWidget, public StripView {
     // Restores a minimised strip, raises it and gives it the keyboard.
     void BringForward();
 
+    // What the strip needs to know of the desktop it runs on. Until told, it assumes a window
+    // manager, which Qt's own activation then serves.
+    struct Desktop {
+        std::function<bool()> managerRunning;
+        std::function<void(QWindow*)> giveKeyboard;
+    };
+    void SetDesktop(Desktop desktop);
+
     // StripView
     ScreenMetrics Screen() const override;
     TwipsPoint StripPosition() const override;
@@ -136,7 +145,7 @@ class frmMain : public QWidget, public StripView {
     bool HandleFunctionKey(const QKeyEvent* key);
     bool HandleTextMainKey(QKeyEvent* key);
     void TextMainChanged(const QString& text);
-    void SurfaceMouse(const QMouseEvent* event);
+    void SurfaceMouse(const QMouseEvent* event, SurfaceEvent kind);
 
     MainWindow& m_logic;
     Interpreter& m_interpreter;
@@ -153,7 +162,12 @@ class frmMain : public QWidget, public StripView {
     QPoint m_placedPixels;
     // Without a window manager to move the window, the strip follows the mouse itself.
     bool m_manualDrag = false;
-    QPoint m_lastPressGlobal;
+    // Minimised without a window manager: hidden until the next activation.
+    bool m_hiddenAsMinimized = false;
+    Desktop m_desktop{[] { return true; }, [](QWindow* window) {
+                          if (window != nullptr) window->requestActivate();
+                      }};
+    QPoint m_lastPointerGlobal;
     QPoint m_dragOffset;
 };
 

@@ -33,7 +33,32 @@ bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
     return reply && xcb_get_property_value_length(reply.get()) > 0;
 }
 
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp == nullptr ? nullptr : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 == nullptr ? nullptr : x11->connection();
+}
+
 }  // namespace
+
+bool WindowManagerRunning() {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) return true;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    return screen == nullptr || WindowManagerRuns(connection, screen->root);
+}
+
+void GiveKeyboard(QWindow* window) {
+    if (window == nullptr) return;
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr || WindowManagerRunning()) {
+        window->requestActivate();
+        return;
+    }
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window->winId()),
+                        XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    // Qt learns of the focus from the server's FocusIn, as after any other change.
+}
 
 void ActivateOnBehalfOfUser(QWindow* window) {
     if (window == nullptr) return;

@@ -12,4 +12,13 @@ namespace orbilo::platform {
 // request to Qt.
 void ActivateOnBehalfOfUser(QWindow* window);
 
+// Whether a window manager that follows the freedesktop hints runs on the display. Elsewhere
+// than on X11 the answer is yes: the platform manages the windows.
+bool WindowManagerRunning();
+
+// Gives the keyboard to the window. Without a window manager the focus is set directly, stamped
+// "now": an unmapped window's focus has already fallen back to the root window at a time later
+// than any event the program saw, and an older stamp would be ignored.
+void GiveKeyboard(QWindow* window);
+
 }  // namespace orbilo::platform

@@ -105,7 +105,13 @@ class FakeBrowse : public BrowseView {
     }
     void ClearBrowseFields() override { ++clearings; }
     void HideBrowse() override { visible = false; }
+    BoxDecorations Decorations() const override { return decorations; }
+    void MoveBrowse(int left, int top) override {
+        layout.left = left;
+        layout.top = top;
+    }
 
+    BoxDecorations decorations;
     BrowseLayout layout;
     bool visible = false;
     int openings = 0;
@@ -120,6 +126,11 @@ class FakeChoose : public ChooseView {
         ++openings;
     }
     void HideChoose() override { visible = false; }
+    BoxDecorations Decorations() const override { return decorations; }
+    void MoveChoose(int left, int top) override {
+        layout.left = left;
+        layout.top = top;
+    }
     void PrepareListBox() override { ++listPreparations; }
     void PrepareOptionsBox(bool startWithWindows, bool alwaysOnTop, bool showAddUrlBoxAtStart,
                            bool shortcutEnabled) override {
@@ -127,6 +138,7 @@ class FakeChoose : public ChooseView {
     }
     void ShowHelpPicture(int index) override { helpPictures.push_back(index); }
 
+    BoxDecorations decorations;
     ChooseLayout layout;
     bool visible = false;
     int openings = 0;

@@ -405,21 +405,87 @@ TEST_F(MainWindowTest, OnlyExactlyTheLeftButtonDragsAndEveryMoveKeepsTheStripOnS
         SCOPED_TRACE(c.name);
         strip.systemMoves = 0;
         strip.position = {-500, 20000};
-        window.SurfaceMouse(c.buttons);
+        window.SurfaceMouse(c.buttons, SurfaceEvent::Press);
         EXPECT_EQ(strip.systemMoves, c.drags ? 1 : 0);
         EXPECT_EQ(strip.position, (TwipsPoint{0, 11520 - 285 - 600}));
+        window.SurfaceMouse(0, SurfaceEvent::Release);
     }
 
     // With the Add URL box shown its width counts at the right edge.
     window.CommandWebClick();
     strip.position = {14000, 300};
-    window.SurfaceMouse(0);
+    window.SurfaceMouse(0, SurfaceEvent::Move);
     EXPECT_EQ(strip.position, (TwipsPoint{15360 - kWide - 480, 300}));
 
     // A strip on screen is not moved at all.
     strip.moves.clear();
-    window.SurfaceMouse(kLeftButton);
+    window.SurfaceMouse(kLeftButton, SurfaceEvent::Press);
     EXPECT_TRUE(strip.moves.empty());
+}
+
+TEST_F(MainWindowTest, OnePressDragsOnceEvenWhenLaterMovesStillClaimTheLeftButton) {
+    StartWith(false);
+    // The system's move loop swallows the release; the moves reported after it still carry the
+    // left button and must not start a second move that would follow the pointer unheld.
+    window.SurfaceMouse(kLeftButton, SurfaceEvent::Press);
+    for (int i = 0; i < 5; ++i) window.SurfaceMouse(kLeftButton, SurfaceEvent::Move);
+    EXPECT_EQ(strip.systemMoves, 1);
+
+    // The release ends the press: later moves do nothing, the next press drags again.
+    window.SurfaceMouse(0, SurfaceEvent::Release);
+    window.SurfaceMouse(kLeftButton, SurfaceEvent::Move);
+    EXPECT_EQ(strip.systemMoves, 1);
+    window.SurfaceMouse(kLeftButton, SurfaceEvent::Press);
+    EXPECT_EQ(strip.systemMoves, 2);
+
+    // A press with two buttons drags once only the left one is left held.
+    window.SurfaceMouse(0, SurfaceEvent::Release);
+    window.SurfaceMouse(kLeftButton | kRightButton, SurfaceEvent::Press);
+    EXPECT_EQ(strip.systemMoves, 2);
+    window.SurfaceMouse(kLeftButton, SurfaceEvent::Move);
+    window.SurfaceMouse(kLeftButton, SurfaceEvent::Move);
+    EXPECT_EQ(strip.systemMoves, 3);
+}
+
+TEST_F(MainWindowTest, TheFinalPlaceOfADragIsKeptOnScreenAtTheRelease) {
+    StartWith(false);
+    window.SurfaceMouse(kLeftButton, SurfaceEvent::Press);
+    // Dragged far off the lower right corner, as the pointer can.
+    strip.position = {30000, 30000};
+    window.SurfaceMouse(0, SurfaceEvent::Release);
+    EXPECT_EQ(strip.position, (TwipsPoint{15360 - kNarrow - 480, 11520 - 285 - 600}));
+}
+
+TEST_F(MainWindowTest, DecorationsSeenAfterABoxOpenedPlaceItAgainOnTheSameSide) {
+    StartWith(false);
+    const BoxDecorations frame{15, 285, 15, 15};
+
+    // Above a strip at the bottom, first placed without decorations.
+    strip.position = {900, 10635};
+    window.CommandMenuClick(Box::AddToList);
+    browse.decorations = frame;
+    window.BoxDecorationsKnown();
+    EXPECT_EQ(browse.layout.top + browse.layout.height + frame.bottom, 10635 - 120);
+    EXPECT_EQ(browse.layout.left, 900 + frame.left);
+
+    // The list box went to the top and moved the strip below it: placed again, it stays at the
+    // top and the strip moves below its lower border, not back to where it was.
+    AddWebSite("wiki", "https://en.wikipedia.org");
+    choose.decorations = {};
+    window.CommandMenuClick(Box::OpenFromList);
+    ASSERT_EQ(choose.layout.top, 0);
+    choose.decorations = frame;
+    window.BoxDecorationsKnown();
+    EXPECT_EQ(choose.layout.top, frame.top);
+    EXPECT_EQ(strip.position.top, choose.layout.top + choose.layout.height + frame.bottom + 120);
+
+    // With no box open nothing moves.
+    window.CommandMenuClick(Box::OpenFromList);
+    const TwipsPoint before = strip.position;
+    choose.decorations = {30, 300, 30, 30};
+    window.BoxDecorationsKnown();
+    EXPECT_EQ(strip.position, before);
+    EXPECT_EQ(choose.layout.top, frame.top);
 }
 
 TEST_F(MainWindowTest, UrlBoxEnablesTheNameBoxAndTheAddButton) {

@@ -245,5 +245,44 @@ TEST(WindowGeometryTest, ListFormGoesBelowTheStripOrToTheTopWithTheStripBelowIt)
     }
 }
 
+TEST(WindowGeometryTest, BoxesKeepTheirGapsBetweenTheVisibleEdgesOfTheirDecorations) {
+    // A title bar of 285 twips (19 px) and borders of 60 around the contents.
+    const BoxDecorations frame{60, 285, 75, 45};
+    const int addHeight = 6960;  // Add To List
+    const int addShown = frame.top + addHeight + frame.bottom;
+
+    // Above a strip at the bottom: the lower border ends 120 twips above the strip.
+    const BrowseLayout above = PlaceBrowse(Box::AddToList, {700, 10635}, kStripHeight, frame);
+    EXPECT_EQ(above.top + addHeight + frame.bottom, 10635 - 120);
+    EXPECT_EQ(above.left - frame.left, 700);
+
+    // Below a strip at the top: the title bar begins 120 twips below the strip.
+    const BrowseLayout below = PlaceBrowse(Box::AddToList, {700, 0}, kStripHeight, frame);
+    EXPECT_EQ(below.top - frame.top, kStripHeight + 120);
+
+    // Whether it fits above counts the decorations: the contents alone would fit here.
+    const int justTooLow = addShown + 120;
+    EXPECT_EQ(PlaceBrowse(Box::AddToList, {0, justTooLow}, kStripHeight, frame).top,
+              justTooLow + kStripHeight + 120 + frame.top);
+    EXPECT_EQ(PlaceBrowse(Box::AddToList, {0, justTooLow + 1}, kStripHeight, frame).top, 1 + frame.top);
+
+    // The list form below the strip, or at the top with the strip below its lower border.
+    ChooseRequest request = Request(Box::OpenFromList);
+    request.decorations = frame;
+    request.strip = {600, 0};
+    const ChoosePlacement list = PlaceChoose(request);
+    EXPECT_EQ(list.layout.top - frame.top, kStripHeight + 120);
+    EXPECT_EQ(list.layout.left - frame.left, 600);
+    request.strip = {600, 10635};
+    const ChoosePlacement atTop = PlaceChoose(request);
+    EXPECT_EQ(atTop.layout.top, frame.top);
+    EXPECT_EQ(atTop.strip.top, atTop.layout.top + atTop.layout.height + frame.bottom + 120);
+    // Without decorations the strip could stay lower: the limit moved by the decorations.
+    request.strip = {600, 8715 - frame.top - frame.bottom - 1};
+    EXPECT_EQ(PlaceChoose(request).strip.top, request.strip.top);
+    request.strip.top += 1;
+    EXPECT_NE(PlaceChoose(request).strip.top, request.strip.top);
+}
+
 }  // namespace
 }  // namespace orbilo::test
