@@ -23,6 +23,10 @@ LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Message
     // Messages shown from now on suspend and resume the strip's floating.
     messages.AttachFloating(&window);
     strip.SetDesktop({platform::WindowManagerRunning, platform::GiveKeyboard});
+    browse.winId();
+    choose.winId();
+    platform::MarkAsToolbar(browse.windowHandle());
+    platform::MarkAsToolbar(choose.windowHandle());
     browse.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
     choose.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
     completion.Prepare();

@@ -22,7 +22,9 @@ QMargins g_decorations;
 }  // namespace
 
 BoxForm::BoxForm(const char* objectName, std::function<void()> onCancel, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    // The close button is named so that the window manager is told the functions the box
+    // allows (move and close); naming none would let it offer all, minimise and maximise too.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_onCancel(std::move(onCancel)) {
     setObjectName(QString::fromLatin1(objectName));
     // Showing a box leaves the keyboard with the strip's instruction box.
@@ -107,7 +109,9 @@ void BoxForm::NoteDecorations() {
     const QRect inner = geometry();
     const QMargins seen(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                         outer.bottom() - inner.bottom());
-    if (seen == g_decorations) return;
+    // While the window manager frames the window again after a hide, Qt may briefly report no
+    // decorations at all; the last ones seen stay (and none are the default anyway).
+    if (seen.isNull() || seen == g_decorations) return;
     g_decorations = seen;
     // Placed again after this event, not inside the paint that found the decorations.
     if (m_onDecorations) QMetaObject::invokeMethod(this, [this] { if (m_onDecorations) m_onDecorations(); }, Qt::QueuedConnection);

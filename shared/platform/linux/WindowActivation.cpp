@@ -60,6 +60,18 @@ void GiveKeyboard(QWindow* window) {
     // Qt learns of the focus from the server's FocusIn, as after any other change.
 }
 
+void MarkAsToolbar(QWindow* window) {
+    if (window == nullptr) return;
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) return;
+    // The first type a window manager knows wins; the utility type stays for the others.
+    const xcb_atom_t types[] = {Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
+                                Atom(connection, "_NET_WM_WINDOW_TYPE_UTILITY")};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                        Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 2, types);
+    xcb_flush(connection);
+}
+
 void ActivateOnBehalfOfUser(QWindow* window) {
     if (window == nullptr) return;
     window->requestActivate();

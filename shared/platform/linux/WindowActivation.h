@@ -21,4 +21,9 @@ bool WindowManagerRunning();
 // than any event the program saw, and an older stamp would be ignored.
 void GiveKeyboard(QWindow* window);
 
+// Marks a box window (a tool window belonging to the program's main window) as a toolbar as well
+// as a utility window: window managers offer neither minimise nor maximise for a toolbar, while
+// some (openbox) offer minimise for every utility window. Call it before the window is shown.
+void MarkAsToolbar(QWindow* window);
+
 }  // namespace orbilo::platform
