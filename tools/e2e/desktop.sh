@@ -3,7 +3,7 @@
 # manager at all (desktop.sh EXE bare).
 #  - A drag by the strip's surface ends at the release: later pointer moves leave it in place.
 #  - Every box, opened above a strip at the bottom and below a strip at the top, three times in a
-#    row, leaves the strip's 19 pixels uncovered with 8 pixels (120 twips) between the visible
+#    row, leaves the strip's 19 pixels uncovered with exactly 8 pixels (120 twips) between the visible
 #    edges, the box's decorations (_NET_FRAME_EXTENTS) included.
 #  - The boxes are utility windows belonging to the strip; under openbox they allow neither
 #    minimise nor maximise.
@@ -90,8 +90,8 @@ stop_orbilo() {
     e2e_wait_exit "$pid" 10 || fail "F10 did not end Orbilo"
 }
 
-# check_box KEY TITLE WHERE: KEY opens the box; its visible edges keep 8 pixels (120 twips, give or
-# take one for rounding) from the strip's, then KEY closes it again.
+# check_box KEY TITLE WHERE: KEY opens the box; its visible edges keep 8 pixels (120 twips: this
+# 96 dpi screen has exactly 15 twips to the pixel) from the strip's, then KEY closes it.
 check_box() {
     local key=$1 title=$2 where=$3 box g i
     xdotool key "$key"
@@ -99,15 +99,15 @@ check_box() {
     # Placed again once the window manager's decorations are known: wait until it settles.
     for ((i = 0; i < 40; i++)); do
         g=$(gap "$strip" "$box")
-        [[ "$g" =~ ^[0-9]+$ ]] && ((g >= 7 && g <= 9)) && break
+        [[ "$g" =~ ^[0-9]+$ ]] && ((g == 8)) && break
         sleep 0.05
     done
-    [[ "$g" =~ ^[0-9]+$ ]] && ((g >= 7 && g <= 9)) ||
+    [[ "$g" =~ ^[0-9]+$ ]] && ((g == 8)) ||
         fail "$title $where: gap $g px (strip $(rect "$strip"), box $(rect "$box"))"
     # Still true a moment later: no late move covers the strip.
     sleep 0.2
     g=$(gap "$strip" "$box")
-    ((g >= 7 && g <= 9)) || fail "$title $where moved afterwards: gap $g px"
+    ((g == 8)) || fail "$title $where moved afterwards: gap $g px"
     if [[ -n "${ORBILO_SCREENSHOTS:-}" && "$title" == "Add To List" ]]; then
         e2e_screenshot "$ORBILO_SCREENSHOTS/desktop-$mode-$where.png"
     fi
