@@ -27,6 +27,10 @@ LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Message
     choose.winId();
     platform::MarkAsToolbar(browse.windowHandle());
     platform::MarkAsToolbar(choose.windowHandle());
+    platform::RequestFrameExtents(browse.windowHandle());
+    platform::RequestFrameExtents(choose.windowHandle());
+    browse.SetAnnouncedDecorations(platform::FrameExtents);
+    choose.SetAnnouncedDecorations(platform::FrameExtents);
     browse.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
     choose.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
     completion.Prepare();

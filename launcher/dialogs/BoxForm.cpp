@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "core/StripPictures.h"
 #include "core/Twips.h"
@@ -99,6 +100,9 @@ void BoxForm::PlaceContents(int leftTwips, int topTwips) {
 }
 
 BoxDecorations BoxForm::SeenDecorations() const {
+    // Before a box was first shown the window manager's announcement stands in; a box is then
+    // placed right from its first opening.
+    if (g_decorations.isNull() && m_announced) g_decorations = m_announced(windowHandle());
     return {PixelsToTwips(g_decorations.left(), m_dpiX), PixelsToTwips(g_decorations.top(), m_dpiY),
             PixelsToTwips(g_decorations.right(), m_dpiX), PixelsToTwips(g_decorations.bottom(), m_dpiY)};
 }

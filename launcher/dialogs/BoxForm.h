@@ -24,6 +24,9 @@ class BoxForm : public QWidget {
 
     // Runs when the window manager's decorations around a box are first seen or change.
     void SetOnDecorationsChanged(std::function<void()> handler) { m_onDecorations = std::move(handler); }
+    // Where the decorations the window manager announced for a window are read, before any box
+    // was shown.
+    void SetAnnouncedDecorations(std::function<QMargins(QWindow*)> source) { m_announced = std::move(source); }
 
   protected:
     int PxX(int twips) const;
@@ -51,6 +54,7 @@ class BoxForm : public QWidget {
     double m_dpiY = 96.0;
     std::function<void()> m_onCancel;
     std::function<void()> m_onDecorations;
+    std::function<QMargins(QWindow*)> m_announced;
     void NoteDecorations();
 };
 

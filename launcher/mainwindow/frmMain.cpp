@@ -387,11 +387,12 @@ void frmMain::SelectInstructionText() {
 
 void frmMain::FocusTextMain() {
     TextMain->setFocus();
-    // The keyboard comes back to the strip from a box the user was working in. Without a window
-    // manager Qt may still count the strip active while the server has put the focus on the
-    // root window (a clicked box was hidden), so the focus is given there whatever Qt believes.
+    // The keyboard comes back to the strip from a box the user was working in. Qt may still
+    // count the strip active while a clicked box that was just hidden held the focus (the
+    // server then puts it on the root window, or the window manager on a window of its choice),
+    // so the keyboard is asked for whatever Qt believes.
     if (!isVisible() || IsMinimized()) return;
-    if (!isActiveWindow() || !m_desktop.managerRunning()) m_desktop.giveKeyboard(windowHandle());
+    m_desktop.giveKeyboard(windowHandle());
 }
 
 std::string frmMain::WebUrl() const {

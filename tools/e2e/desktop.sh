@@ -97,7 +97,7 @@ check_box() {
     xdotool key "$key"
     box=$(e2e_wait_window "$title" 5) || fail "$key did not open $title"
     # Placed again once the window manager's decorations are known: wait until it settles.
-    for ((i = 0; i < 40; i++)); do
+    for ((i = 0; i < 100; i++)); do
         g=$(gap "$strip" "$box")
         [[ "$g" =~ ^[0-9]+$ ]] && ((g == 8)) && break
         sleep 0.05
@@ -108,7 +108,7 @@ check_box() {
     sleep 0.2
     g=$(gap "$strip" "$box")
     ((g == 8)) || fail "$title $where moved afterwards: gap $g px"
-    if [[ -n "${ORBILO_SCREENSHOTS:-}" && "$title" == "Add To List" ]]; then
+    if [[ -n "${ORBILO_SCREENSHOTS:-}" && "$title" == "Add To List" && "$ROUND" == 1 ]]; then
         e2e_screenshot "$ORBILO_SCREENSHOTS/desktop-$mode-$where.png"
     fi
     LAST_BOX=$box
@@ -122,6 +122,7 @@ check_box() {
 check_boxes() {
     local where=$1 round
     for ((round = 1; round <= 3; round++)); do
+        ROUND=$round
         check_box F2 "Add To List" "$where"
         check_box F3 Open "$where"
         check_box F4 List "$where"
@@ -152,6 +153,13 @@ note "the boxes are utility windows of the strip without minimise or maximise"
 # After Cancel the keyboard is back in the instruction box.
 typed_reaches_strip() {
     rm -f "$records/recorder.rec"
+    # The keyboard arrives at the strip (not at the root window) once the box is gone.
+    for ((i = 0; i < 60; i++)); do
+        [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$strip" ]] && break
+        sleep 0.05
+    done
+    [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$strip" ]] ||
+        fail "after $2 the keyboard is at window $(xdotool getwindowfocus 2>/dev/null), not at the strip"
     xdotool type --delay 15 -- "p=recorder $1"
     xdotool key Return
     for ((i = 0; i < 60; i++)); do

@@ -72,6 +72,38 @@ void MarkAsToolbar(QWindow* window) {
     xcb_flush(connection);
 }
 
+void RequestFrameExtents(QWindow* window) {
+    xcb_connection_t* connection = X11Connection();
+    if (window == nullptr || connection == nullptr) return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = RootOf(connection, id);
+    if (root == XCB_WINDOW_NONE || !WindowManagerRuns(connection, root)) return;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id;
+    event.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+QMargins FrameExtents(QWindow* window) {
+    xcb_connection_t* connection = X11Connection();
+    if (window == nullptr || connection == nullptr) return {};
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    if (extents == XCB_ATOM_NONE) return {};
+    const auto cookie = xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()), extents,
+                                         XCB_ATOM_CARDINAL, 0, 4);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) return {};
+    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    // The order is left, right, top, bottom.
+    return QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]), static_cast<int>(values[1]),
+                    static_cast<int>(values[3]));
+}
+
 void ActivateOnBehalfOfUser(QWindow* window) {
     if (window == nullptr) return;
     window->requestActivate();

@@ -3,6 +3,8 @@
 // arriving through a socket carries no fresh X event time, so Qt's own activation is not enough.
 #pragma once
 
+#include <QMargins>
+
 class QWindow;
 
 namespace orbilo::platform {
@@ -25,5 +27,12 @@ void GiveKeyboard(QWindow* window);
 // as a utility window: window managers offer neither minimise nor maximise for a toolbar, while
 // some (openbox) offer minimise for every utility window. Call it before the window is shown.
 void MarkAsToolbar(QWindow* window);
+
+// Asks the window manager which decorations it will put around the window
+// (_NET_REQUEST_FRAME_EXTENTS); it answers on the window itself, before the window is shown.
+void RequestFrameExtents(QWindow* window);
+// The decorations the window manager announced for the window (_NET_FRAME_EXTENTS), none when
+// it announced nothing.
+QMargins FrameExtents(QWindow* window);
 
 }  // namespace orbilo::platform
