@@ -118,6 +118,22 @@ std::string FileCommit::PathOf(std::string_view name) const {
     return path;
 }
 
+void FileCommit::PutInPlace(const std::vector<JournalEntry>& entries, const std::string& journal,
+                            bool recovering, std::string& step) {
+    for (const auto& [target, temporary] : entries) {
+        step = target;
+        // In a recovery, a temporary file that is gone was renamed before the interruption.
+        if (recovering && m_fileSystem.Examine(PathOf(temporary)) != EntryKind::File) continue;
+        m_fileSystem.Rename(PathOf(temporary), PathOf(target));
+    }
+    step.clear();
+    m_fileSystem.SyncFolder(m_folder);
+    step = kCommitJournalName;
+    m_fileSystem.Remove(journal);
+    step.clear();
+    m_fileSystem.SyncFolder(m_folder);
+}
+
 void FileCommit::RemoveQuietly(const std::string& path) {
     try {
         m_fileSystem.Remove(path);
@@ -152,19 +168,7 @@ std::optional<CommitFailure> FileCommit::FinishJournal(bool& rolledForward) {
             m_fileSystem.Remove(journal);
             return std::nullopt;
         }
-        for (const auto& [target, temporary] : *entries) {
-            step = target;
-            // A temporary file that is gone was renamed before the interruption.
-            if (m_fileSystem.Examine(PathOf(temporary)) == EntryKind::File) {
-                m_fileSystem.Rename(PathOf(temporary), PathOf(target));
-            }
-        }
-        step.clear();
-        m_fileSystem.SyncFolder(m_folder);
-        step = kCommitJournalName;
-        m_fileSystem.Remove(journal);
-        step.clear();
-        m_fileSystem.SyncFolder(m_folder);
+        PutInPlace(*entries, journal, true, step);
     } catch (const ServiceError& error) {
         return CommitFailure{step, Reason(error)};
     }
@@ -268,16 +272,7 @@ CommitResult FileCommit::Commit(const std::vector<CommitFile>& files) {
     try {
         step.clear();
         m_fileSystem.SyncFolder(m_folder);
-        for (const auto& [target, temporary] : entries) {
-            step = target;
-            m_fileSystem.Rename(PathOf(temporary), PathOf(target));
-        }
-        step.clear();
-        m_fileSystem.SyncFolder(m_folder);
-        step = kCommitJournalName;
-        m_fileSystem.Remove(journal);
-        step.clear();
-        m_fileSystem.SyncFolder(m_folder);
+        PutInPlace(entries, journal, false, step);
     } catch (const ServiceError& error) {
         result.failure = CommitFailure{step, Reason(error)};
         return result;

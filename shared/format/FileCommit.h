@@ -61,6 +61,9 @@ struct RecoveryResult {
     std::optional<CommitFailure> failure;
 };
 
+// One line of the journal: a target's name and the name of its temporary file.
+using JournalEntry = std::pair<std::string, std::string>;
+
 class FileCommit {
   public:
     // folder: the folder's path without a final separator.
@@ -78,6 +81,10 @@ class FileCommit {
     std::string PathOf(std::string_view name) const;
     // Finishes the journal's save if there is one; a failure when it cannot.
     std::optional<CommitFailure> FinishJournal(bool& rolledForward);
+    // Puts a decided save in place: each temporary file over its target, the folder flushed, the
+    // journal removed, the folder flushed. step names the file of the step under way.
+    void PutInPlace(const std::vector<JournalEntry>& entries, const std::string& journal, bool recovering,
+                    std::string& step);
     void RemoveQuietly(const std::string& path);
 
     FileSystem& m_fileSystem;
@@ -109,8 +116,6 @@ class FolderHold {
 // A data file's name as a commit takes it: a plain name ending ".Korrin", not hidden.
 bool IsDataFileName(std::string_view name);
 
-// One line of the journal: a target's name and the name of its temporary file.
-using JournalEntry = std::pair<std::string, std::string>;
 // The journal's bytes for these entries, and the entries of a journal's bytes (nullopt when the
 // bytes are no complete journal, or name anything but this folder's data files and their own
 // temporary files).
