@@ -19,14 +19,7 @@
 #include <QWindow>
 #include <optional>
 
-#include "FakeAutostart.h"
-#include "FakeClock.h"
-#include "FakeFileSystem.h"
-#include "FakeInstanceBeacon.h"
-#include "FakeManagement.h"
-#include "FakeSettingsStore.h"
-#include "FakeShell.h"
-#include "FakeSystem.h"
+#include "FakeServices.h"
 #include "RecordingMessageUi.h"
 #include "app/LauncherWindows.h"
 
@@ -48,7 +41,7 @@ double Scale() {
 
 // The strip, both box forms, the window's rules and the instruction box's logic, built by the
 // program's own wiring over fake services.
-class StripFixture : public testing::Test {
+class StripFixture : public testing::Test, public FakeServices {
   protected:
     void Start(bool alwaysOnTop = false) {
         ctx.options.AlwaysOnTop = alwaysOnTop;
@@ -67,17 +60,9 @@ class StripFixture : public testing::Test {
     }
 
     Context ctx = StartedContext();
-    FakeFileSystem fileSystem;
-    FakeShell shell;
-    FakeAutostart autostart;
-    FakeSettingsStore store;
-    FakeSystem system;
-    FakeInstanceBeacon beacon;
-    FakeManagement management;
-    FakeClock clock;
-    Services services{fileSystem, shell, autostart, store, system, beacon, management, clock};
+    Services services = Bind();
     RecordingMessageUi ui;
-    Messages messages{ctx.app, ctx.user, ctx.siblings, ctx.options, ctx.window, store, shell, ui};
+    Messages messages{ctx.app, ctx.user, ctx.siblings, ctx.options, ctx.window, settings, shell, ui};
     // Where the strip said it stood when it closed.
     std::optional<std::pair<int, int>> saved;
     LauncherWindows windows{ctx, services, messages, [this](int top, int left) { saved = {top, left}; }};

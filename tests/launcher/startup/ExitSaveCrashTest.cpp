@@ -13,14 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeAutostart.h"
-#include "FakeClock.h"
-#include "FakeFileSystem.h"
-#include "FakeInstanceBeacon.h"
-#include "FakeManagement.h"
-#include "FakeSettingsStore.h"
-#include "FakeShell.h"
-#include "FakeSystem.h"
+#include "FakeServices.h"
 #include "RecordingMessageUi.h"
 #include "core/Texts.h"
 #include "format/FileCommit.h"
@@ -31,26 +24,14 @@
 namespace orbilo::test {
 namespace {
 
-// Every fake the program's services are: a whole computer, copied at will.
-struct World {
-    FakeFileSystem fileSystem;
-    FakeShell shell;
-    FakeAutostart autostart;
-    FakeSettingsStore settings;
-    FakeSystem system;
-    FakeInstanceBeacon beacon;
-    FakeManagement management;
-    FakeClock clock;
-};
+// A whole computer, copied at will.
+using World = FakeServices;
 
 // One run of the program in a world.
 struct ProgramRun {
     explicit ProgramRun(World& world)
         : messages(ctx.app, ctx.user, ctx.siblings, ctx.options, ctx.window, world.settings, world.shell, ui),
-          startup(ctx,
-                  Services{world.fileSystem, world.shell, world.autostart, world.settings, world.system,
-                           world.beacon, world.management, world.clock},
-                  messages) {}
+          startup(ctx, world.Bind(), messages) {}
 
     Context ctx;
     RecordingMessageUi ui;

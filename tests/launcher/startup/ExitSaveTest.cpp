@@ -7,14 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeAutostart.h"
-#include "FakeClock.h"
-#include "FakeFileSystem.h"
-#include "FakeInstanceBeacon.h"
-#include "FakeManagement.h"
-#include "FakeSettingsStore.h"
-#include "FakeShell.h"
-#include "FakeSystem.h"
+#include "FakeServices.h"
 #include "RecordingMessageUi.h"
 #include "format/FileCommit.h"
 #include "messages/Messages.h"
@@ -33,17 +26,17 @@ const std::string kSettings = "3\r\n-1\r\n-1\r\n0\r\n1\r\n150\r\n300\r\n\"\"\r\n
 const std::string kPrograms = "\"env\",\"/usr/bin/env\"\r\n";
 const std::string kSites = "\"one\",\"https://one.example/\"\r\n\"two\",\"https://two.example/\"\r\n";
 
-class ExitSaveTest : public testing::Test {
+class ExitSaveTest : public testing::Test, public FakeServices {
   protected:
     ExitSaveTest() {
-        files.AddDrive("/", 2, "/");
-        files.AddFolder("/home/ann/apps/Orbilo");
-        files.AddFile("/home/ann/apps/Orbilo/Orbilo.bin");
-        files.AddFolder(kData);
-        files.AddFile("/usr/bin/env");
-        files.AddFile(At("Set.Korrin"), kSettings);
-        files.AddFile(At("ListProg.Korrin"), kPrograms);
-        files.AddFile(At("ListWeb.Korrin"), kSites);
+        fileSystem.AddDrive("/", 2, "/");
+        fileSystem.AddFolder("/home/ann/apps/Orbilo");
+        fileSystem.AddFile("/home/ann/apps/Orbilo/Orbilo.bin");
+        fileSystem.AddFolder(kData);
+        fileSystem.AddFile("/usr/bin/env");
+        fileSystem.AddFile(At("Set.Korrin"), kSettings);
+        fileSystem.AddFile(At("ListProg.Korrin"), kPrograms);
+        fileSystem.AddFile(At("ListWeb.Korrin"), kSites);
         settings.values[{"RavuVod", "NidraBhanga", "NickName"}] = "Ann";
     }
 
@@ -51,10 +44,7 @@ class ExitSaveTest : public testing::Test {
     struct Run {
         Run(ExitSaveTest& t)
             : messages(ctx.app, ctx.user, ctx.siblings, ctx.options, ctx.window, t.settings, t.shell, ui),
-              startup(ctx,
-                      Services{t.files, t.shell, t.autostart, t.settings, t.system, t.beacon, t.management,
-                               t.clock},
-                      messages) {}
+              startup(ctx, t.Bind(), messages) {}
         Context ctx;
         RecordingMessageUi ui;
         Messages messages;
@@ -66,15 +56,6 @@ class ExitSaveTest : public testing::Test {
                 {At("ListProg.Korrin"), kPrograms},
                 {At("ListWeb.Korrin"), kSites}};
     }
-
-    FakeFileSystem files;
-    FakeShell shell;
-    FakeAutostart autostart;
-    FakeSettingsStore settings;
-    FakeSystem system;
-    FakeInstanceBeacon beacon;
-    FakeManagement management;
-    FakeClock clock;
 };
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -92,8 +73,8 @@ TEST_F(ExitSaveTest, ASavedSessionIsLoadedWholeByTheNextStart) {
                   (std::vector<std::string>{"Set.Korrin", "ListWeb.Korrin", "ListProg.Korrin"}));
         EXPECT_TRUE(run.ui.views.empty());
     }
-    EXPECT_EQ(files.Content(At("ListWeb.Korrin")), kSites + "\"three\",\"https://three.example/\"\r\n");
-    EXPECT_EQ(files.FilesIn(kData).size(), 3u);
+    EXPECT_EQ(fileSystem.Content(At("ListWeb.Korrin")), kSites + "\"three\",\"https://three.example/\"\r\n");
+    EXPECT_EQ(fileSystem.FilesIn(kData).size(), 3u);
     Run next(*this);
     ASSERT_EQ(next.startup.Main(), StartupOutcome::ShowWindows);
     EXPECT_EQ(next.ctx.launchList.Count(Group::Web), 3);
@@ -110,7 +91,7 @@ TEST_F(ExitSaveTest, AFullDiskIsToldNamingTheFilesAndChangesNothing) {
         run.ctx.launchList[Group::Web].Append("site " + std::to_string(i),
                                               "https://example.org/" + std::to_string(i));
     }
-    files.SetCapacity(files.UsedBytes() + kSettings.size() + 64);
+    fileSystem.SetCapacity(fileSystem.UsedBytes() + kSettings.size() + 64);
     const SaveOutcome outcome = run.startup.SaveAtExitAndTell(600, 900);
     EXPECT_FALSE(outcome.saved);
     EXPECT_EQ(outcome.failedFile, "ListWeb.Korrin");
@@ -125,9 +106,9 @@ TEST_F(ExitSaveTest, AFullDiskIsToldNamingTheFilesAndChangesNothing) {
         text, "Set.Korrin, ListWeb.Korrin, ListProg.Korrin still hold what they held when Orbilo started"))
         << text;
     EXPECT_TRUE(Contains(text, kData)) << text;
-    EXPECT_EQ(files.FilesIn(kData), Before());
+    EXPECT_EQ(fileSystem.FilesIn(kData), Before());
 
-    files.SetCapacity(std::nullopt);
+    fileSystem.SetCapacity(std::nullopt);
     Run next(*this);
     ASSERT_EQ(next.startup.Main(), StartupOutcome::ShowWindows);
     EXPECT_EQ(next.ctx.launchList.Count(Group::Web), 2);
@@ -140,13 +121,13 @@ TEST_F(ExitSaveTest, AFailureThatCouldNotBeToldIsToldOnceAtTheNextStart) {
         Run run(*this);
         ASSERT_EQ(run.startup.Main(), StartupOutcome::ShowWindows);
         run.ctx.launchList[Group::Web].Append("three", "https://three.example/");
-        files.FailOn("Rename");
+        fileSystem.FailOn("Rename");
         const SaveOutcome outcome = run.startup.SaveAtExit(600, 900);  // a session's end: no dialog
-        files.StopFailing("Rename");
+        fileSystem.StopFailing("Rename");
         EXPECT_FALSE(outcome.saved);
         EXPECT_TRUE(outcome.remembered);
         EXPECT_TRUE(run.ui.views.empty());
-        EXPECT_TRUE(files.HasFile(At(kSaveFailedNoteName)));
+        EXPECT_TRUE(fileSystem.HasFile(At(kSaveFailedNoteName)));
     }
     {
         Run next(*this);
@@ -158,7 +139,7 @@ TEST_F(ExitSaveTest, AFailureThatCouldNotBeToldIsToldOnceAtTheNextStart) {
                              "the data folder could not be written (Rename"))
             << text;
         EXPECT_EQ(next.ctx.launchList.Count(Group::Web), 2);
-        EXPECT_FALSE(files.HasFile(At(kSaveFailedNoteName)));
+        EXPECT_FALSE(fileSystem.HasFile(At(kSaveFailedNoteName)));
     }
     Run third(*this);
     ASSERT_EQ(third.startup.Main(), StartupOutcome::ShowWindows);
@@ -167,10 +148,11 @@ TEST_F(ExitSaveTest, AFailureThatCouldNotBeToldIsToldOnceAtTheNextStart) {
 
 // A note on a stranger's medium says only what a note can: data file names and a short plain reason.
 TEST_F(ExitSaveTest, ANotePlantedOnAMediumCannotSayAnything) {
-    files.AddFile(At(kSaveFailedNoteName), "\"Failed\",\"../../etc/passwd\"\r\n\"Reason\",\"call 555\r\n" +
-                                               std::string(500, 'x') +
-                                               "\"\r\n\"File\",\"Set.Korrin\"\r\n"
-                                               "\"File\",\"Visit http://evil.example/\"\r\n");
+    fileSystem.AddFile(At(kSaveFailedNoteName),
+                       "\"Failed\",\"../../etc/passwd\"\r\n\"Reason\",\"call 555\r\n" +
+                           std::string(500, 'x') +
+                           "\"\r\n\"File\",\"Set.Korrin\"\r\n"
+                           "\"File\",\"Visit http://evil.example/\"\r\n");
     Run run(*this);
     ASSERT_EQ(run.startup.Main(), StartupOutcome::ShowWindows);
     ASSERT_EQ(run.ui.views.size(), 1u);
@@ -184,26 +166,26 @@ TEST_F(ExitSaveTest, ANotePlantedOnAMediumCannotSayAnything) {
 TEST_F(ExitSaveTest, AFailureToldAtTheEndLeavesNoNoteBehind) {
     Run run(*this);
     ASSERT_EQ(run.startup.Main(), StartupOutcome::ShowWindows);
-    files.FailOn("WriteTemporary");
+    fileSystem.FailOn("WriteTemporary");
     std::vector<bool> noteWhileShown;
     run.ui.onShow = [&](const MessageView&) {
-        noteWhileShown.push_back(files.HasFile(At(kSaveFailedNoteName)));
+        noteWhileShown.push_back(fileSystem.HasFile(At(kSaveFailedNoteName)));
     };
     const SaveOutcome outcome = run.startup.SaveAtExitAndTell(600, 900);
     EXPECT_FALSE(outcome.saved);
     EXPECT_EQ(outcome.failedFile, "Set.Korrin");
     // Killed while the message is open, the next start would still tell it.
     EXPECT_EQ(noteWhileShown, std::vector<bool>{true});
-    EXPECT_FALSE(files.HasFile(At(kSaveFailedNoteName)));
+    EXPECT_FALSE(fileSystem.HasFile(At(kSaveFailedNoteName)));
 }
 
 TEST_F(ExitSaveTest, LeftoversOfAnInterruptedSaveGoAtStart) {
-    files.AddFile(At(".ListFold.Korrin.tmp-0123456789abcdef"), "\"half\",\"a fold");
-    files.AddFile(At(".Set.Korrin.tmp-00000000000000ff"), "3\r\n");
-    files.AddFile(At("..Journal.Korrin.tmp-0000000000000100"), "\"Orbilo journal\"");
+    fileSystem.AddFile(At(".ListFold.Korrin.tmp-0123456789abcdef"), "\"half\",\"a fold");
+    fileSystem.AddFile(At(".Set.Korrin.tmp-00000000000000ff"), "3\r\n");
+    fileSystem.AddFile(At("..Journal.Korrin.tmp-0000000000000100"), "\"Orbilo journal\"");
     Run run(*this);
     ASSERT_EQ(run.startup.Main(), StartupOutcome::ShowWindows);
-    EXPECT_EQ(files.FilesIn(kData), Before());
+    EXPECT_EQ(fileSystem.FilesIn(kData), Before());
     EXPECT_EQ(run.ctx.launchList.Count(Group::Web), 2);
 }
 
@@ -211,15 +193,15 @@ TEST_F(ExitSaveTest, LeftoversOfAnInterruptedSaveGoAtStart) {
 // through: the save that would have to replace it is refused and told, and the file it points
 // at stays as it is.
 TEST_F(ExitSaveTest, ASymbolicLinkAtAListFileIsNeitherReadNorWrittenThrough) {
-    files.AddFile("/home/ann/.bashrc", "\"secret\",\"token\"\r\n");
-    files.AddLink(At("ListWeb.Korrin"), "/home/ann/.bashrc");
+    fileSystem.AddFile("/home/ann/.bashrc", "\"secret\",\"token\"\r\n");
+    fileSystem.AddLink(At("ListWeb.Korrin"), "/home/ann/.bashrc");
     {
         Run run(*this);
         ASSERT_EQ(run.startup.Main(), StartupOutcome::ShowWindows);
         EXPECT_EQ(run.ctx.launchList.Count(Group::Web), 0);
         // Left alone, the link stays and everything else is saved.
         EXPECT_TRUE(run.startup.SaveAtExitAndTell(600, 900).saved);
-        EXPECT_TRUE(files.HasLink(At("ListWeb.Korrin")));
+        EXPECT_TRUE(fileSystem.HasLink(At("ListWeb.Korrin")));
     }
     Run run(*this);
     ASSERT_EQ(run.startup.Main(), StartupOutcome::ShowWindows);
@@ -230,8 +212,8 @@ TEST_F(ExitSaveTest, ASymbolicLinkAtAListFileIsNeitherReadNorWrittenThrough) {
     ASSERT_EQ(run.ui.views.size(), 1u);
     EXPECT_TRUE(Contains(run.ui.views[0].text, "ListWeb.Korrin could not be written (it is a symbolic link"))
         << run.ui.views[0].text;
-    EXPECT_EQ(files.Content("/home/ann/.bashrc"), "\"secret\",\"token\"\r\n");
-    EXPECT_TRUE(files.HasLink(At("ListWeb.Korrin")));
+    EXPECT_EQ(fileSystem.Content("/home/ann/.bashrc"), "\"secret\",\"token\"\r\n");
+    EXPECT_TRUE(fileSystem.HasLink(At("ListWeb.Korrin")));
 }
 
 TEST_F(ExitSaveTest, ADecidedSaveThatCannotBeFinishedEndsTheStartAndKeepsItsFiles) {
@@ -239,11 +221,11 @@ TEST_F(ExitSaveTest, ADecidedSaveThatCannotBeFinishedEndsTheStartAndKeepsItsFile
         Run run(*this);
         ASSERT_EQ(run.startup.Main(), StartupOutcome::ShowWindows);
         run.ctx.launchList[Group::Web].Append("three", "https://three.example/");
-        files.FaultAtMutation(8, FaultKind::Kill);  // the journal is in place, one file renamed
+        fileSystem.FaultAtMutation(8, FaultKind::Kill);  // the journal is in place, one file renamed
         EXPECT_THROW(run.startup.SaveAtExit(600, 900), SimulatedKill);
     }
-    files.FaultAtMutation(1, FaultKind::Fail, true);  // and now nothing can be written there
-    const auto before = files.FilesIn(kData);
+    fileSystem.FaultAtMutation(1, FaultKind::Fail, true);  // and now nothing can be written there
+    const auto before = fileSystem.FilesIn(kData);
     {
         Run run(*this);
         EXPECT_EQ(run.startup.Main(), StartupOutcome::EndProgram);
@@ -252,9 +234,9 @@ TEST_F(ExitSaveTest, ADecidedSaveThatCannotBeFinishedEndsTheStartAndKeepsItsFile
         EXPECT_TRUE(
             Contains(run.ui.views[0].text, "Orbilo could not finish putting your saved Launch List in place"))
             << run.ui.views[0].text;
-        EXPECT_EQ(files.FilesIn(kData), before);
+        EXPECT_EQ(fileSystem.FilesIn(kData), before);
     }
-    files.ClearFaults();
+    fileSystem.ClearFaults();
     Run run(*this);
     ASSERT_EQ(run.startup.Main(), StartupOutcome::ShowWindows);
     EXPECT_EQ(run.ctx.launchList.Count(Group::Web), 3);
@@ -266,15 +248,15 @@ TEST_F(ExitSaveTest, AFolderHeldByAnotherOrbiloIsNeitherReadNorWritten) {
     {
         Run run(*this);
         ASSERT_EQ(run.startup.Main(), StartupOutcome::ShowWindows);
-        EXPECT_EQ(files.LocksHeld(kData), 0);  // let go once the list is read
+        EXPECT_EQ(fileSystem.LocksHeld(kData), 0);  // let go once the list is read
         run.ctx.launchList[Group::Web].Append("three", "https://three.example/");
-        files.HeldElsewhere(kData);
+        fileSystem.HeldElsewhere(kData);
         const SaveOutcome outcome = run.startup.SaveAtExitAndTell(600, 900);
         EXPECT_FALSE(outcome.saved);
         ASSERT_EQ(run.ui.views.size(), 1u);
         EXPECT_TRUE(Contains(run.ui.views[0].text, "(another Orbilo was using the data folder)"))
             << run.ui.views[0].text;
-        EXPECT_EQ(files.FilesIn(kData), Before());
+        EXPECT_EQ(fileSystem.FilesIn(kData), Before());
     }
     Run run(*this);
     EXPECT_EQ(run.startup.Main(), StartupOutcome::EndProgram);
@@ -288,29 +270,29 @@ TEST_F(ExitSaveTest, AFolderHeldByAnotherOrbiloIsNeitherReadNorWritten) {
 // once, not twice.
 TEST_F(ExitSaveTest, SavingTwiceInASessionKeepsTheUnreadPartOnce) {
     const std::string damaged = "\"not\",\"an\",\"item\"\r\n\"after\",\"it\"\r\n";
-    files.AddFile(At("ListWeb.Korrin"), kSites + damaged);
+    fileSystem.AddFile(At("ListWeb.Korrin"), kSites + damaged);
     Run run(*this);
     ASSERT_EQ(run.startup.Main(), StartupOutcome::ShowWindows);
     ASSERT_EQ(run.ctx.launchList.Count(Group::Web), 2);
     run.ctx.launchList[Group::Web].Append("three", "https://three.example/");
     ASSERT_TRUE(run.startup.SaveAtExit(600, 900).saved);
     const std::string once = kSites + "\"three\",\"https://three.example/\"\r\n" + damaged;
-    EXPECT_EQ(files.Content(At("ListWeb.Korrin")), once);
+    EXPECT_EQ(fileSystem.Content(At("ListWeb.Korrin")), once);
     ASSERT_TRUE(run.startup.SaveAtExit(600, 900).saved);
-    EXPECT_EQ(files.Content(At("ListWeb.Korrin")), once);
+    EXPECT_EQ(fileSystem.Content(At("ListWeb.Korrin")), once);
     run.ctx.launchList[Group::Web].Append("four", "https://four.example/");
     ASSERT_TRUE(run.startup.SaveAtExit(600, 900).saved);
     EXPECT_EQ(
-        files.Content(At("ListWeb.Korrin")),
+        fileSystem.Content(At("ListWeb.Korrin")),
         kSites + "\"three\",\"https://three.example/\"\r\n\"four\",\"https://four.example/\"\r\n" + damaged);
 
     // A group whose file the first save made, emptied before the second, is emptied on disk too.
     run.ctx.launchList[Group::File].Append("notes", "/usr/bin/env");
     ASSERT_TRUE(run.startup.SaveAtExit(600, 900).saved);
-    EXPECT_EQ(files.Content(At("ListFile.Korrin")), "\"notes\",\"/usr/bin/env\"\r\n");
+    EXPECT_EQ(fileSystem.Content(At("ListFile.Korrin")), "\"notes\",\"/usr/bin/env\"\r\n");
     run.ctx.launchList[Group::File].Remove(0);
     ASSERT_TRUE(run.startup.SaveAtExit(600, 900).saved);
-    EXPECT_EQ(files.Content(At("ListFile.Korrin")), "");
+    EXPECT_EQ(fileSystem.Content(At("ListFile.Korrin")), "");
 }
 
 }  // namespace

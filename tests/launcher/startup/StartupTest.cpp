@@ -5,14 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeAutostart.h"
-#include "FakeClock.h"
-#include "FakeFileSystem.h"
-#include "FakeInstanceBeacon.h"
-#include "FakeManagement.h"
-#include "FakeSettingsStore.h"
-#include "FakeShell.h"
-#include "FakeSystem.h"
+#include "FakeServices.h"
 #include "RecordingMessageUi.h"
 #include "core/MessageId.h"
 #include "messages/MessageCatalogue.h"
@@ -22,7 +15,7 @@
 namespace orbilo::test {
 namespace {
 
-class StartupTest : public testing::Test {
+class StartupTest : public testing::Test, public FakeServices {
   protected:
     StartupTest() {
         fileSystem.AddDrive("/", 2, "/");
@@ -40,18 +33,9 @@ class StartupTest : public testing::Test {
     }
 
     Context ctx;
-    FakeFileSystem fileSystem;
-    FakeShell shell;
-    FakeAutostart autostart;
-    FakeSettingsStore settings;
-    FakeSystem system;
-    FakeInstanceBeacon beacon;
-    FakeManagement management;
-    FakeClock clock;
     RecordingMessageUi ui;
     Messages messages{ctx.app, ctx.user, ctx.siblings, ctx.options, ctx.window, settings, shell, ui};
-    Startup startup{ctx, Services{fileSystem, shell, autostart, settings, system, beacon, management, clock},
-                    messages};
+    Startup startup{ctx, Bind(), messages};
 };
 
 std::string StartupText(MessageId id) {
