@@ -92,3 +92,15 @@ e2e_wait_exit() {
 }
 
 e2e_screenshot() { import -window root "$1"; }
+
+# e2e_add_site STRIP URL NAME: shows the Add URL box with F1 and adds the site as a user types it.
+e2e_add_site() {
+    xdotool windowfocus --sync "$1" key F1
+    sleep 0.3
+    xdotool key Tab
+    xdotool type --delay 10 -- "$2"
+    xdotool key Tab
+    xdotool type --delay 10 -- "$3"
+    xdotool key Return
+    sleep 0.3
+}

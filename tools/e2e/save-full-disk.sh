@@ -37,16 +37,7 @@ run() {
     E2E_PIDS+=("$PID")
     local strip
     strip=$(e2e_wait_window Orbilo 20) || fail "the strip did not appear"
-    if (($# == 2)); then
-        xdotool windowfocus --sync "$strip" key F1
-        sleep 0.3
-        xdotool key Tab
-        xdotool type --delay 10 -- "$1"
-        xdotool key Tab
-        xdotool type --delay 10 -- "$2"
-        xdotool key Return
-        sleep 0.3
-    fi
+    if (($# == 2)); then e2e_add_site "$strip" "$1" "$2"; fi
     xdotool windowfocus --sync "$strip" key F10
 }
 

@@ -29,16 +29,7 @@ run() {
     PID=$!
     E2E_PIDS+=("$PID")
     STRIP=$(e2e_wait_window Orbilo 30) || fail "the strip did not appear"
-    if (($# == 2)); then
-        xdotool windowfocus --sync "$STRIP" key F1
-        sleep 0.3
-        xdotool key Tab
-        xdotool type --delay 10 -- "$1"
-        xdotool key Tab
-        xdotool type --delay 10 -- "$2"
-        xdotool key Return
-        sleep 0.3
-    fi
+    if (($# == 2)); then e2e_add_site "$STRIP" "$1" "$2"; fi
     xdotool windowfocus --sync "$STRIP" key F10
 }
 

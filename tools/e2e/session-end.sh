@@ -25,12 +25,7 @@ start_with_site() {
     pid=$!
     E2E_PIDS+=("$pid")
     strip=$(e2e_wait_window Orbilo 20) || fail "the strip did not appear"
-    xdotool windowfocus --sync "$strip" key F1 Tab
-    xdotool type --delay 10 -- "$url"
-    xdotool key Tab
-    xdotool type --delay 10 -- "$1"
-    xdotool key Return
-    sleep 0.3
+    e2e_add_site "$strip" "$url" "$1"
     [[ ! -e "$data/ListWeb.Korrin" ]] || fail "the list was written before the end"
 }
 
