@@ -56,6 +56,30 @@ struct FileTail {
     std::optional<FileStamp> stamp;
 };
 
+// A volume a user may browse, as the drive list of the Add To List box shows it.
+struct BrowseVolume {
+    std::string name;  // "/" for the root, else the mount point's last component ("STICK")
+    std::string root;  // the drive name: the mount point on Linux, "E:" on Windows
+    int typeCode = 0;  // 0..5 as DriveInfo
+};
+
+// Which files a folder listing keeps: program files ("*.exe"), or every file ("*.*").
+enum class FileFilter { Programs, All };
+
+enum class ListingStatus {
+    Read,
+    Unreadable,    // missing, not a folder, or not allowed
+    NotAnswering,  // the volume did not answer in time (a dead network mount)
+};
+
+// A folder's subfolders and files by name, hidden ones left out, each in a file manager's
+// order (format/NaturalOrder).
+struct FolderListing {
+    ListingStatus status = ListingStatus::Read;
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
+};
+
 class FileSystem {
   public:
     virtual ~FileSystem() = default;
@@ -120,6 +144,14 @@ class FileSystem {
     // nobody to wait for. A process that ends lets go of its folders.
     virtual bool LockFolder(const std::string& folder, std::chrono::milliseconds wait) = 0;
     virtual void UnlockFolder(const std::string& folder) = 0;
+
+    // The volumes a user browses: the root, the home folder's volume and removable or other
+    // mounted volumes, without the system's pseudo file systems. Throws when the system's
+    // table of volumes cannot be read.
+    virtual std::vector<BrowseVolume> BrowseVolumes() = 0;
+    // Lists a folder without ever waiting long: a volume that does not answer in time gives
+    // NotAnswering instead of hanging the caller.
+    virtual FolderListing ListFolder(const std::string& folder, FileFilter filter) = 0;
 
     // Pure path helpers, the same on every backend apart from the separator.
     std::string GetFileName(const std::string& path) const;

@@ -1,7 +1,8 @@
 // What the programs ask of the system's management instrumentation: the identity of the
-// computer's system disk (for the home machine on removable media).
+// computer's system disk (for the home machine on removable media) and the programs running.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace orbilo {
@@ -18,6 +19,9 @@ class Management {
     // The system disk ("C:" on Windows, the volume mounted at "/" on Linux). Throws
     // ServiceError when it cannot be examined.
     virtual DiskIdentity SystemDisk() = 0;
+    // The executable file of a running process; empty when there is no such process or the
+    // system does not tell (a kernel thread, another user's process, a deleted program).
+    virtual std::string ProcessExecutable(std::int64_t processId) = 0;
 };
 
 }  // namespace orbilo

@@ -2,6 +2,7 @@
 // system folder, the executable suffix and the screen.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace orbilo {
@@ -25,6 +26,12 @@ class System {
     // Suffix of the suite's executables: ".exe" on Windows, ".bin" on Linux.
     virtual std::string ExecutableSuffix() const = 0;
     virtual ScreenMetrics Screen() = 0;
+
+    // The top-level window under the mouse pointer, any program's; 0 when there is none or the
+    // system cannot tell (no X11). Throws ServiceError when the display cannot be asked.
+    virtual std::uint64_t WindowUnderPointer() = 0;
+    // The id of the process that owns a top-level window; 0 when it cannot be found.
+    virtual std::int64_t WindowProcess(std::uint64_t window) = 0;
 };
 
 }  // namespace orbilo

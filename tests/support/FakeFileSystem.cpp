@@ -1,7 +1,9 @@
 #include "FakeFileSystem.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "format/NaturalOrder.h"
 #include "services/ServiceError.h"
 
 namespace orbilo::test {
@@ -232,6 +234,50 @@ FileHead FakeFileSystem::ReadFileHead(const std::string& path, std::size_t maxBy
     head.bytes = it->second.substr(0, maxBytes);
     head.stamp = StampOf(path);
     return head;
+}
+
+std::vector<BrowseVolume> FakeFileSystem::BrowseVolumes() {
+    MaybeFail("BrowseVolumes");
+    std::vector<BrowseVolume> volumes;
+    for (const auto& drive : m_drives) {
+        const std::string letter = Trimmed(drive.info.letter);
+        const auto cut = letter.find_last_of('/');
+        const std::string name = letter == "/" || cut == std::string::npos ? letter : letter.substr(cut + 1);
+        volumes.push_back({name, drive.root, drive.info.typeCode});
+    }
+    return volumes;
+}
+
+FolderListing FakeFileSystem::ListFolder(const std::string& folder, FileFilter filter) {
+    FolderListing listing;
+    const std::string trimmed = Trimmed(folder);
+    if (m_notAnswering.count(trimmed) != 0) {
+        listing.status = ListingStatus::NotAnswering;
+        return listing;
+    }
+    if (m_failing.count("ListFolder") != 0 || !HasFolder(trimmed)) {
+        listing.status = ListingStatus::Unreadable;
+        return listing;
+    }
+    const std::string prefix = trimmed == "/" ? trimmed : trimmed + "/";
+    const auto child = [&prefix](const std::string& path) -> std::string {
+        if (path.rfind(prefix, 0) != 0 || path.size() == prefix.size()) return {};
+        const std::string rest = path.substr(prefix.size());
+        if (rest.find('/') != std::string::npos || rest.front() == '.') return {};
+        return rest;
+    };
+    for (const std::string& path : m_folders) {
+        if (const std::string name = child(path); !name.empty()) listing.folders.push_back(name);
+    }
+    for (const auto& [path, content] : m_files) {
+        const std::string name = child(path);
+        if (name.empty()) continue;
+        if (filter == FileFilter::All || IsProgramFile(path)) listing.files.push_back(name);
+    }
+    const auto natural = [](const std::string& a, const std::string& b) { return NaturalLess(a, b); };
+    std::sort(listing.folders.begin(), listing.folders.end(), natural);
+    std::sort(listing.files.begin(), listing.files.end(), natural);
+    return listing;
 }
 
 std::vector<std::string> FakeFileSystem::FolderNames(const std::string& folder) {

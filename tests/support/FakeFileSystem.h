@@ -66,6 +66,12 @@ class FakeFileSystem : public FileSystem {
     char Separator() const override { return '/'; }
     std::string GetDriveName(const std::string& path) override;
     DriveInfo GetDrive(const std::string& driveName) override;
+    // Every drive added, in order: root as the drive name, the letter's last component as name.
+    std::vector<BrowseVolume> BrowseVolumes() override;
+    // Folders and files added below the folder; a folder marked NotAnswering stands for a dead
+    // network mount, one made to fail ("ListFolder") or missing is Unreadable.
+    FolderListing ListFolder(const std::string& folder, FileFilter filter) override;
+    void MarkNotAnswering(const std::string& folder) { m_notAnswering.insert(Trimmed(folder)); }
     bool FileExists(const std::string& path) override;
     // A program file here: an existing file with the suffix ".bin" or marked with MarkProgram.
     bool IsProgramFile(const std::string& path) override;
@@ -132,6 +138,7 @@ class FakeFileSystem : public FileSystem {
     std::uint64_t m_nextTemporary = 1;
     std::set<std::string> m_failing;
     std::set<std::string> m_programs;
+    std::set<std::string> m_notAnswering;
     std::vector<std::string> m_createdFolders;
     std::vector<std::string> m_writtenFiles;
     std::optional<Fault> m_fault;

@@ -1,5 +1,9 @@
-// A computer whose system disk identity a test sets, or which cannot be examined.
+// A computer whose system disk identity and running programs a test sets, or which cannot be
+// examined.
 #pragma once
+
+#include <map>
+#include <string>
 
 #include "services/Management.h"
 #include "services/ServiceError.h"
@@ -13,7 +17,14 @@ class FakeManagement : public Management {
         return disk;
     }
 
+    std::string ProcessExecutable(std::int64_t processId) override {
+        if (unavailable) throw ServiceError("management unavailable (injected)");
+        const auto found = executables.find(processId);
+        return found == executables.end() ? std::string() : found->second;
+    }
+
     DiskIdentity disk{3, "1A2B-3C4D", 512110190592.0};
+    std::map<std::int64_t, std::string> executables;  // process id -> executable
     bool unavailable = false;
 };
 

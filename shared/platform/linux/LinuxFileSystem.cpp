@@ -10,12 +10,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 #include <thread>
 
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/BoundedRead.h"
+#include "platform/linux/FolderReading.h"
 #include "platform/linux/SystemError.h"
 
 namespace orbilo::platform {
@@ -30,6 +33,19 @@ constexpr std::size_t kMaxHiddenListBytes = 1024u * 1024u;
 std::string WithoutTrailingSeparators(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
+}
+
+// What the kernel and the system mount for themselves; nobody browses them for documents.
+bool IsPseudoFileSystem(std::string_view type) {
+    static constexpr std::string_view kPseudo[] = {
+        "proc",      "sysfs",   "cgroup", "cgroup2",   "devpts", "devtmpfs", "securityfs", "debugfs",
+        "tracefs",   "pstore",  "bpf",    "mqueue",    "hugetlbfs", "configfs", "fusectl", "autofs",
+        "binfmt_misc", "efivarfs", "rpc_pipefs", "nsfs", "ramfs",  "selinuxfs"};
+    return std::find(std::begin(kPseudo), std::end(kPseudo), type) != std::end(kPseudo);
+}
+
+bool IsUnder(std::string_view path, std::string_view folder) {
+    return path.size() > folder.size() && path.substr(0, folder.size()) == folder && path[folder.size()] == '/';
 }
 
 bool StatIs(const std::string& path, bool folder) {
@@ -63,6 +79,40 @@ DriveInfo LinuxFileSystem::GetDrive(const std::string& driveName) {
     const auto mount = m_mounts.MountAt(driveName);
     if (!mount) throw ServiceError("no volume is mounted at " + driveName);
     return DriveInfo{static_cast<int>(m_mounts.Classify(*mount)), mount->mountPoint};
+}
+
+std::vector<BrowseVolume> LinuxFileSystem::BrowseVolumes() {
+    const std::vector<MountEntry> mounts = m_mounts.Read();
+    std::string homeMount;
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
+        if (const auto mount = MountTable::FindMount(mounts, MountTable::NormalisePath(home))) {
+            homeMount = mount->mountPoint;
+        }
+    }
+    std::vector<BrowseVolume> volumes;
+    for (const MountEntry& mount : mounts) {
+        const std::string& point = mount.mountPoint;
+        const bool offered = point == "/" || point == homeMount || IsUnder(point, "/media") ||
+                             IsUnder(point, "/run/media") || IsUnder(point, "/mnt") || point == "/mnt";
+        if (!offered || IsPseudoFileSystem(mount.fsType)) continue;
+        BrowseVolume volume;
+        volume.root = point;
+        volume.name = point == "/" ? point : point.substr(point.rfind('/') + 1);
+        volume.typeCode = static_cast<int>(m_mounts.Classify(mount));
+        // A later mount on the same point covers the earlier one.
+        const auto same = std::find_if(volumes.begin(), volumes.end(),
+                                       [&point](const BrowseVolume& listed) { return listed.root == point; });
+        if (same != volumes.end()) {
+            *same = std::move(volume);
+        } else {
+            volumes.push_back(std::move(volume));
+        }
+    }
+    return volumes;
+}
+
+FolderListing LinuxFileSystem::ListFolder(const std::string& folder, FileFilter filter) {
+    return ReadFolderWithin(folder, filter, kListingWait);
 }
 
 bool LinuxFileSystem::FileExists(const std::string& path) {

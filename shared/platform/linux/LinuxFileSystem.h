@@ -22,6 +22,12 @@ class LinuxFileSystem : public FileSystem {
     // The mount point of the volume that really holds the path (symbolic links followed).
     std::string GetDriveName(const std::string& path) override;
     DriveInfo GetDrive(const std::string& driveName) override;
+    // "/", the home folder's volume and the volumes under /media, /run/media and /mnt.
+    std::vector<BrowseVolume> BrowseVolumes() override;
+    // Waits at most kListingWait for the volume: a dead network mount leaves a thread behind
+    // rather than a frozen window.
+    static constexpr std::chrono::milliseconds kListingWait{2000};
+    FolderListing ListFolder(const std::string& folder, FileFilter filter) override;
     bool FileExists(const std::string& path) override;
     bool IsProgramFile(const std::string& path) override;
     bool FolderExists(const std::string& path) override;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "platform/linux/SystemError.h"
@@ -54,6 +55,27 @@ DiskIdentity LinuxManagement::SystemDisk() {
         identity.volumeSerialNumber = text;
     }
     return identity;
+}
+
+std::string LinuxManagement::ProcessExecutable(std::int64_t processId) {
+    if (processId <= 0) return {};
+    const std::string link = "/proc/" + std::to_string(processId) + "/exe";
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(link, error);
+    if (error) {
+        // Only a missing /proc means the system cannot be asked at all.
+        std::error_code procError;
+        if (!std::filesystem::exists("/proc/self/exe", procError)) {
+            throw SystemError("cannot read the running processes", error.value());
+        }
+        return {};
+    }
+    const std::string path = target.string();
+    constexpr std::string_view kDeleted = " (deleted)";
+    if (path.size() >= kDeleted.size() && path.compare(path.size() - kDeleted.size(), kDeleted.size(), kDeleted) == 0) {
+        return {};
+    }
+    return path;
 }
 
 }  // namespace orbilo::platform

@@ -16,6 +16,9 @@ class LinuxManagement : public Management {
     // Type 3 (a local disk), the root file system's UUID (else its statfs id in hex) and its
     // size in bytes.
     DiskIdentity SystemDisk() override;
+    // /proc/<pid>/exe; empty for a process that is gone, not ours to read, a kernel thread, or
+    // whose program file was deleted since it started.
+    std::string ProcessExecutable(std::int64_t processId) override;
 
   private:
     std::string m_uuidFolder;

@@ -10,11 +10,17 @@
 #include <vector>
 
 #include "platform/linux/SystemError.h"
+#include "platform/linux/WindowPicking.h"
 
 namespace orbilo::platform {
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
+
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp == nullptr ? nullptr : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 == nullptr ? nullptr : x11->connection();
+}
 
 }  // namespace
 
@@ -44,6 +50,14 @@ ScreenMetrics LinuxSystem::Screen() {
     metrics.widthTwips = static_cast<int>(std::lround(geometry.width() * metrics.twipsPerPixelX));
     metrics.heightTwips = static_cast<int>(std::lround(geometry.height() * metrics.twipsPerPixelY));
     return metrics;
+}
+
+std::uint64_t LinuxSystem::WindowUnderPointer() {
+    return X11WindowUnderPointer(X11Connection());
+}
+
+std::int64_t LinuxSystem::WindowProcess(std::uint64_t window) {
+    return X11WindowProcess(X11Connection(), window);
 }
 
 }  // namespace orbilo::platform

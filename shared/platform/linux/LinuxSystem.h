@@ -15,6 +15,9 @@ class LinuxSystem : public System {
     std::string ExecutableSuffix() const override { return ".bin"; }
     // Needs a QGuiApplication with a screen; throws ServiceError otherwise.
     ScreenMetrics Screen() override;
+    // Through the X connection of the running QGuiApplication; 0 without one (Wayland).
+    std::uint64_t WindowUnderPointer() override;
+    std::int64_t WindowProcess(std::uint64_t window) override;
 };
 
 }  // namespace orbilo::platform

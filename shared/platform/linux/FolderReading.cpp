@@ -1,0 +1,136 @@
+#include "platform/linux/FolderReading.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "format/NaturalOrder.h"
+
+namespace orbilo::platform {
+namespace {
+
+// The suite's own executables carry ".bin" (execute bits do not survive on a FAT stick).
+bool HasProgramSuffix(std::string_view name) {
+    constexpr std::string_view kSuffix = ".bin";
+    return name.size() > kSuffix.size() && name.substr(name.size() - kSuffix.size()) == kSuffix;
+}
+
+bool IsProgramMode(mode_t mode) {
+    return (mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+}
+
+void SortNaturally(std::vector<std::string>& names) {
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return NaturalLess(a, b); });
+}
+
+// File managers also hide the names listed in the folder's ".hidden" file.
+std::vector<std::string> HiddenNames(int folderFd) {
+    constexpr std::size_t kMaxBytes = 1024u * 1024u;
+    std::vector<std::string> names;
+    const int fd = ::openat(folderFd, ".hidden", O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return names;
+    std::string content;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0 || content.size() + static_cast<std::size_t>(got) > kMaxBytes) break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        if (end > start) names.emplace_back(content, start, end - start);
+        start = end + 1;
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+FolderListing ReadFolder(const std::string& folder, FileFilter filter) {
+    FolderListing listing;
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        listing.status = ListingStatus::Unreadable;
+        return listing;
+    }
+    DIR* entries = ::fdopendir(folderFd);
+    if (entries == nullptr) {
+        ::close(folderFd);
+        listing.status = ListingStatus::Unreadable;
+        return listing;
+    }
+    const std::vector<std::string> hidden = HiddenNames(folderFd);
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name(entry->d_name);
+        // Hidden entries (and "." and "..") stay hidden, as in a file manager.
+        if (name.empty() || name.front() == '.') continue;
+        if (!hidden.empty() && std::binary_search(hidden.begin(), hidden.end(), name)) continue;
+        unsigned char type = entry->d_type;
+        mode_t mode = 0;
+        const bool needMode = filter == FileFilter::Programs && type == DT_REG && !HasProgramSuffix(name);
+        // Links count as what they lead to; some file systems do not tell the type at all.
+        if (type == DT_LNK || type == DT_UNKNOWN || needMode) {
+            struct stat info {};
+            if (::fstatat(folderFd, entry->d_name, &info, 0) != 0) continue;
+            mode = info.st_mode;
+            type = S_ISDIR(mode) ? DT_DIR : (S_ISREG(mode) ? DT_REG : DT_UNKNOWN);
+        }
+        if (type == DT_DIR) {
+            listing.folders.emplace_back(name);
+        } else if (type == DT_REG) {
+            if (filter == FileFilter::All || HasProgramSuffix(name) || IsProgramMode(mode)) {
+                listing.files.emplace_back(name);
+            }
+        }
+    }
+    ::closedir(entries);
+    SortNaturally(listing.folders);
+    SortNaturally(listing.files);
+    return listing;
+}
+
+FolderListing ReadFolderWithin(const std::string& folder, FileFilter filter, std::chrono::milliseconds wait) {
+    struct Job {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        FolderListing listing;
+    };
+    auto job = std::make_shared<Job>();
+    try {
+        std::thread([job, folder, filter] {
+            FolderListing listing = ReadFolder(folder, filter);
+            const std::lock_guard<std::mutex> lock(job->mutex);
+            job->listing = std::move(listing);
+            job->finished = true;
+            job->done.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: better a wait on this one than no list at all.
+        return ReadFolder(folder, filter);
+    }
+    std::unique_lock<std::mutex> lock(job->mutex);
+    if (!job->done.wait_for(lock, wait, [&job] { return job->finished; })) {
+        FolderListing late;
+        late.status = ListingStatus::NotAnswering;
+        return late;
+    }
+    return std::move(job->listing);
+}
+
+}  // namespace orbilo::platform
