@@ -9,7 +9,7 @@ namespace orbilo {
 LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Messages& messages,
                                  std::function<void(int topTwips, int leftTwips)> onClosing)
     : strip(ctx.app, StripLogic{window, interpreter, completion, std::move(onClosing)}),
-      browse([this] { window.CloseBox(true); }, &strip),
+      browse(browseBox, &strip),
       choose(ctx.app, ctx.siblings, ctx.user, [this] { window.CloseBox(true); }, &strip),
       rules(ctx.siblings, ctx.launchList, services.fileSystem),
       window(ctx.app, ctx.location, ctx.user, ctx.options, ctx.settingsFile, ctx.launchList, ctx.siblings,
@@ -19,6 +19,12 @@ LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Message
       suiteActions(ctx.app, ctx.siblings, ctx.suite, services.shell, services.beacon, messages),
       interpreter(ctx.app, ctx.launchList, ctx.window, ctx.interpreter, services.shell, messages, strip.Box(),
                   actions, window, suiteActions),
+      browseBox(ctx.location, ctx.files, ctx.home, ctx.settingsFile, services, rules, actions, messages,
+                BrowseHost{[this] { window.CloseBox(true); },
+                           [this, &ctx] {
+                               if (strip.isVisible() && !strip.isMinimized())
+                                   window.ResetMenuButtons(ctx.window.OpenMenuIndex);
+                           }}),
       m_messages(messages) {
     // Messages shown from now on suspend and resume the strip's floating.
     messages.AttachFloating(&window);
@@ -33,6 +39,8 @@ LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Message
     choose.SetAnnouncedDecorations(platform::FrameExtents);
     browse.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
     choose.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
+    browse.SetKeyboardTaker(platform::GiveKeyboard);
+    browseBox.Load(browse);
     completion.Prepare();
 }
 

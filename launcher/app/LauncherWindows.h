@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/Context.h"
+#include "dialogs/BrowseBox.h"
 #include "dialogs/frmBrowse.h"
 #include "dialogs/frmChoose.h"
 #include "interpreter/Autocompletion.h"
@@ -40,6 +41,8 @@ class LauncherWindows {
     Autocompletion completion;
     SuiteActions suiteActions;
     Interpreter interpreter;
+    // The Add To List and Open boxes' rules, drawn through `browse`.
+    BrowseBox browseBox;
 
   private:
     Messages& m_messages;

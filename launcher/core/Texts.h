@@ -285,6 +285,24 @@ inline constexpr const char* kCaptionRun = "Run : Korrin's Other Programs";
 inline constexpr const char* kCaptionOptions = "Preferences";
 inline constexpr const char* kCaptionCommand = "Code And Predefined Command";
 
+// frmBrowse: the lists, the picker and the buttons
+inline constexpr const char* kLabelDirWork = "Double click to select Folder";
+inline constexpr const char* kLabelAddSelect = "Select File or Program File";
+inline constexpr const char* kLabelAddPath = "Do not type - select Program, File or Folder above";
+inline constexpr const char* kCaptionAddOK = "Add";
+inline constexpr const char* kCaptionSelectOK = "Open";
+inline constexpr const char* kLabelFindPath = "Find Program Path";
+inline constexpr const char* kFindPathHowTo =
+    "Press the left mouse button on Find Program Path, hold it down, place the cursor on the open window of the "
+    "program to add and release the button.";
+inline constexpr const char* kFindPathResult = "The path of the program file then shows in the Path box.";
+inline constexpr const char* kCaptionDriveWork = "Drive";
+inline constexpr const char* kCaptionDirWork = "Folders";
+inline constexpr const char* kCaptionFileWork = "Files";
+// A volume in the drive list: its name, then one of these in brackets, by drive type code.
+inline constexpr std::array<const char*, 6> kDriveTypeNames = {"Unknown", "Removable", "Fixed disk",
+                                                                "Network", "CD/DVD",    "RAM disk"};
+
 // clang-format on
 
 }  // namespace orbilo::texts
