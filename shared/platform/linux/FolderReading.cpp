@@ -105,6 +105,10 @@ FolderListing ReadFolder(const std::string& folder, FileFilter filter) {
 }
 
 FolderListing ReadFolderWithin(const std::string& folder, FileFilter filter, std::chrono::milliseconds wait) {
+    return ListingWithin([folder, filter] { return ReadFolder(folder, filter); }, wait);
+}
+
+FolderListing ListingWithin(std::function<FolderListing()> read, std::chrono::milliseconds wait) {
     struct Job {
         std::mutex mutex;
         std::condition_variable done;
@@ -113,8 +117,8 @@ FolderListing ReadFolderWithin(const std::string& folder, FileFilter filter, std
     };
     auto job = std::make_shared<Job>();
     try {
-        std::thread([job, folder, filter] {
-            FolderListing listing = ReadFolder(folder, filter);
+        std::thread([job, read] {
+            FolderListing listing = read();
             const std::lock_guard<std::mutex> lock(job->mutex);
             job->listing = std::move(listing);
             job->finished = true;
@@ -122,7 +126,7 @@ FolderListing ReadFolderWithin(const std::string& folder, FileFilter filter, std
         }).detach();
     } catch (const std::system_error&) {
         // No thread to spare: better a wait on this one than no list at all.
-        return ReadFolder(folder, filter);
+        return read();
     }
     std::unique_lock<std::mutex> lock(job->mutex);
     if (!job->done.wait_for(lock, wait, [&job] { return job->finished; })) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "services/FileSystem.h"
@@ -16,5 +17,8 @@ FolderListing ReadFolder(const std::string& folder, FileFilter filter);
 // not answer in time gives NotAnswering; its thread is left to finish (or hang) on its own and
 // drops what it read.
 FolderListing ReadFolderWithin(const std::string& folder, FileFilter filter, std::chrono::milliseconds wait);
+
+// The bound itself: runs `read` on a thread of its own and waits at most `wait` for its answer.
+FolderListing ListingWithin(std::function<FolderListing()> read, std::chrono::milliseconds wait);
 
 }  // namespace orbilo::platform

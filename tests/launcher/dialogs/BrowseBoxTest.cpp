@@ -103,8 +103,9 @@ class BrowseBoxTest : public testing::Test {
         FakeFileSystem& fs = computer.fileSystem;
         fs.AddDrive("/", static_cast<int>(DriveType::Fixed), "/");
         fs.AddDrive(kStick, static_cast<int>(DriveType::Removable), kStick);
-        for (const char* folder : {"/", "/home", "/home/ann", "/home/ann/apps", "/home/ann/apps/sub",
-                                   "/home/ann/.cache", "/media", "/media/ann", kStick, "/media/ann/STICK/Apps"}) {
+        for (const char* folder :
+             {"/", "/home", "/home/ann", "/home/ann/apps", "/home/ann/apps/sub", "/home/ann/.cache", "/media",
+              "/media/ann", kStick, "/media/ann/STICK/Apps"}) {
             fs.AddFolder(folder);
         }
         fs.AddFile("/home/ann/apps/tool10.bin");
@@ -182,10 +183,18 @@ class BrowseBoxTest : public testing::Test {
     int stripFocused = 0;
     // What the shell had been asked when the box was closed.
     std::size_t shellCallsAtClose = 0;
-    BrowseBox browse{ctx.location, ctx.files, ctx.home, ctx.settingsFile, services, rules, actions, sink,
+    BrowseBox browse{ctx.location,
+                     ctx.files,
+                     ctx.home,
+                     ctx.settingsFile,
+                     services,
+                     rules,
+                     actions,
+                     sink,
                      BrowseHost{[this] {
                                     ++closed;
-                                    shellCallsAtClose = computer.shell.started.size() + computer.shell.ran.size();
+                                    shellCallsAtClose =
+                                        computer.shell.started.size() + computer.shell.ran.size();
                                 },
                                 [this] { ++stripFocused; }}};
     bool loaded = false;
@@ -204,7 +213,14 @@ TEST_F(BrowseBoxTest, OptionChangeSetsPatternPickerListsAndBoxesInBothModes) {
     } cases[] = {
         {Box::AddToList, 0, {"setup", "Tool2.bin", "tool10.bin"}, true, true, "", false, ""},
         {Box::AddToList, 1, {"Notes.txt", "setup", "Tool2.bin", "tool10.bin"}, false, true, "", false, ""},
-        {Box::AddToList, 2, {"setup", "Tool2.bin", "tool10.bin"}, false, false, "/home/ann/apps", true, "TextAddName"},
+        {Box::AddToList,
+         2,
+         {"setup", "Tool2.bin", "tool10.bin"},
+         false,
+         false,
+         "/home/ann/apps",
+         true,
+         "TextAddName"},
         {Box::Open, 0, {"setup", "Tool2.bin", "tool10.bin"}, true, true, "", false, ""},
         {Box::Open, 1, {"Notes.txt", "setup", "Tool2.bin", "tool10.bin"}, false, true, "", false, ""},
         {Box::Open, 2, {"setup", "Tool2.bin", "tool10.bin"}, false, false, "", false, ""},
@@ -283,8 +299,8 @@ TEST_F(BrowseBoxTest, AddStepsRefuseOrAddWithTheirReactions) {
         const char* name;
         bool removable;
         bool machineFileMissing;
-        std::string folder;   // browsed to first
-        std::string file;     // picked there
+        std::string folder;  // browsed to first
+        std::string file;    // picked there
         int option;
         std::string launchName;
         std::vector<MessageId> messages;
@@ -292,22 +308,94 @@ TEST_F(BrowseBoxTest, AddStepsRefuseOrAddWithTheirReactions) {
         bool added;
         std::string nameAfter;
     } cases[] = {
-        {"fixed mode refuses a removable volume", false, false, "/media/ann/STICK/Apps", "stick.bin", 0, "Stick",
-         {}, {texts::kRefusalNotFixedDisk}, false, "Stick"},
-        {"removable mode without a home machine refuses this computer", true, true, "/home/ann/apps", "setup", 0,
-         "Setup", {}, {texts::kRefusalNoHomeMachine}, false, "Setup"},
-        {"removable mode accepts anything on its own volume", true, true, "/media/ann/STICK/Apps", "stick.bin", 0,
-         "Stick", {}, {}, true, ""},
-        {"a sibling program", false, false, "/home/ann/apps", "tool10.bin", 0, "Ten",
-         {MessageId::MessageFamilyProgram}, {}, false, "Ten"},
-        {"a path listed already", false, false, "/home/ann/apps", "Tool2.bin", 0, "Two",
-         {MessageId::MessagePathAlreadyListed}, {}, false, "Two"},
-        {"a name listed already in other capitals", false, false, "/home/ann/apps", "setup", 0, "tool TWO",
-         {MessageId::MessageNameAlreadyListed}, {}, false, ""},
-        {"a listed path in other capitals is another path", false, false, "/home/ann/apps", "setup", 0, "Setup",
-         {}, {}, true, ""},
-        {"a program chosen with the File option goes to the Program group", false, false, "/home/ann/apps",
-         "setup", 1, "Setup", {}, {}, true, ""},
+        {"fixed mode refuses a removable volume",
+         false,
+         false,
+         "/media/ann/STICK/Apps",
+         "stick.bin",
+         0,
+         "Stick",
+         {},
+         {texts::kRefusalNotFixedDisk},
+         false,
+         "Stick"},
+        {"removable mode without a home machine refuses this computer",
+         true,
+         true,
+         "/home/ann/apps",
+         "setup",
+         0,
+         "Setup",
+         {},
+         {texts::kRefusalNoHomeMachine},
+         false,
+         "Setup"},
+        {"removable mode accepts anything on its own volume",
+         true,
+         true,
+         "/media/ann/STICK/Apps",
+         "stick.bin",
+         0,
+         "Stick",
+         {},
+         {},
+         true,
+         ""},
+        {"a sibling program",
+         false,
+         false,
+         "/home/ann/apps",
+         "tool10.bin",
+         0,
+         "Ten",
+         {MessageId::MessageFamilyProgram},
+         {},
+         false,
+         "Ten"},
+        {"a path listed already",
+         false,
+         false,
+         "/home/ann/apps",
+         "Tool2.bin",
+         0,
+         "Two",
+         {MessageId::MessagePathAlreadyListed},
+         {},
+         false,
+         "Two"},
+        {"a name listed already in other capitals",
+         false,
+         false,
+         "/home/ann/apps",
+         "setup",
+         0,
+         "tool TWO",
+         {MessageId::MessageNameAlreadyListed},
+         {},
+         false,
+         ""},
+        {"a listed path in other capitals is another path",
+         false,
+         false,
+         "/home/ann/apps",
+         "setup",
+         0,
+         "Setup",
+         {},
+         {},
+         true,
+         ""},
+        {"a program chosen with the File option goes to the Program group",
+         false,
+         false,
+         "/home/ann/apps",
+         "setup",
+         1,
+         "Setup",
+         {},
+         {},
+         true,
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -346,7 +434,8 @@ TEST_F(BrowseBoxTest, AddStepsRefuseOrAddWithTheirReactions) {
             // Remember My Computer usable once its message is closed.
             EXPECT_EQ(form.path, c.folder + "/" + c.file);
             EXPECT_EQ(form.fileReads, readsBefore);
-            EXPECT_EQ(sink.endings.at(0), c.machineFileMissing ? PlainEnding::EnableRemember : PlainEnding::None);
+            EXPECT_EQ(sink.endings.at(0),
+                      c.machineFileMissing ? PlainEnding::EnableRemember : PlainEnding::None);
         }
         const bool reread = !c.messages.empty() && c.messages[0] != MessageId::MessageNameAlreadyListed;
         if (reread) {
@@ -472,7 +561,8 @@ TEST_F(BrowseBoxTest, TheRememberedFolderIsTheStartAndAVanishedOneFallsBackToThe
         SCOPED_TRACE(c.remembered);
         ctx.location.RemovableMode = c.removable;
         ctx.settingsFile.RememberedFolder = c.remembered;
-        BrowseBox fresh{ctx.location, ctx.files, ctx.home, ctx.settingsFile, services, rules, actions, sink, {}};
+        BrowseBox fresh{ctx.location, ctx.files, ctx.home, ctx.settingsFile, services, rules,
+                        actions,      sink,      {}};
         fresh.Load(form);
         fresh.Opened(Box::AddToList);
         EXPECT_EQ(fresh.Folder(), c.start);
@@ -515,10 +605,21 @@ TEST_F(BrowseBoxTest, PickerFindsNothingOrFailsWithItsOwnMessages) {
         std::vector<MessageId> shown;
         std::vector<std::string> bugs;
     } cases[] = {
-        {"released before the first tick", false, 4242, "/usr/bin/xterm", false,
-         {MessageId::MessageExecutableNotFound}, {}},
+        {"released before the first tick",
+         false,
+         4242,
+         "/usr/bin/xterm",
+         false,
+         {MessageId::MessageExecutableNotFound},
+         {}},
         {"a window without a process", true, 0, "", false, {MessageId::MessageExecutableNotFound}, {}},
-        {"a process without an executable", true, 4242, "", false, {MessageId::MessageExecutableNotFound}, {}},
+        {"a process without an executable",
+         true,
+         4242,
+         "",
+         false,
+         {MessageId::MessageExecutableNotFound},
+         {}},
         {"the processes cannot be asked", true, 4242, "/usr/bin/xterm", true, {}, {"FindExecutableUp"}},
     };
     for (const auto& c : cases) {
