@@ -15,12 +15,37 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <limits>
 
 #include "core/Texts.h"
 
 namespace orbilo {
+
+// Draws the lists' icons by row instead of storing one in each item: filling a list of 100,000
+// items one by one takes seconds, all at once a few milliseconds.
+class RowIcons : public QStyledItemDelegate {
+  public:
+    RowIcons(QIcon first, QIcon rest, QObject* parent)
+        : QStyledItemDelegate(parent), m_first(std::move(first)), m_rest(std::move(rest)) {}
+    // Rows before this one take the first icon.
+    void SetFirstCount(int count) { m_firstCount = count; }
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->icon = index.row() < m_firstCount ? m_first : m_rest;
+        option->decorationSize = QSize(16, 16);
+    }
+
+  private:
+    QIcon m_first;
+    QIcon m_rest;
+    int m_firstCount = 0;
+};
+
 namespace {
 
 // Inside a frame: a row of controls below its caption.
@@ -75,6 +100,9 @@ frmBrowse::frmBrowse(BrowseBox& logic, QWidget* parent)
     DirWork->setGeometry(Px(kDirWork));
     DirWork->setUniformItemSizes(true);
     DirWork->setIconSize(QSize(16, 16));
+    m_folderIcons = new RowIcons(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                 style()->standardIcon(QStyle::SP_DirClosedIcon), DirWork);
+    DirWork->setItemDelegate(m_folderIcons);
     LabelDirWork->setBuddy(DirWork);
     connect(DirWork, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { m_logic.FolderChange(DirWork->row(item)); });
@@ -88,6 +116,7 @@ frmBrowse::frmBrowse(BrowseBox& logic, QWidget* parent)
     FileWork->setGeometry(Px(kFileWork));
     FileWork->setUniformItemSizes(true);
     FileWork->setIconSize(QSize(16, 16));
+    FileWork->setItemDelegate(new RowIcons(QIcon(), style()->standardIcon(QStyle::SP_FileIcon), FileWork));
     FileWork->setStyleSheet(QStringLiteral("QListWidget") + kGreyWhenDisabled);
     LabelAddSelect->setBuddy(FileWork);
     // The arrow keys move the selection without sending the keyboard on; a click does.
@@ -260,25 +289,29 @@ void frmBrowse::ShowDrives(const std::vector<std::string>& captions, int selecte
 
 void frmBrowse::ShowFolders(const std::vector<FolderRow>& rows, int current) {
     const QSignalBlocker blocker(DirWork);
-    DirWork->clear();
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    // The open-folder icon marks the way down to the current folder; the names stay bare so
+    // that typing a name finds its row.
+    int open = 0;
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
     for (const FolderRow& row : rows) {
-        // The open-folder icon marks the way down to the current folder; the names stay bare so
-        // that typing a name finds its row.
-        auto* item = new QListWidgetItem(row.open ? openIcon : closedIcon, QString::fromStdString(row.text));
-        DirWork->addItem(item);
+        if (row.open) ++open;
+        items.append(QString::fromStdString(row.text));
     }
+    m_folderIcons->SetFirstCount(open);
+    DirWork->clear();
+    DirWork->addItems(items);
     DirWork->setCurrentRow(current);
     if (QListWidgetItem* item = DirWork->item(current)) DirWork->scrollToItem(item);
 }
 
 void frmBrowse::ShowFiles(const std::vector<std::string>& names) {
     // The rules ignore the selection changes a refill raises (ResettingFileList).
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(names.size()));
+    for (const std::string& name : names) items.append(QString::fromStdString(name));
     FileWork->clear();
-    const QIcon fileIcon = style()->standardIcon(QStyle::SP_FileIcon);
-    for (const std::string& name : names)
-        new QListWidgetItem(fileIcon, QString::fromStdString(name), FileWork);
+    FileWork->addItems(items);
     FileWork->setCurrentRow(-1);
     FileWork->clearSelection();
 }

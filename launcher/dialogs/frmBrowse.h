@@ -22,6 +22,8 @@ class QTimer;
 
 namespace orbilo {
 
+class RowIcons;
+
 class frmBrowse : public BoxForm, public BrowseView, public BrowseFormView {
   public:
     // The rules are only called once the user acts, so they may be made after the form.
@@ -89,6 +91,7 @@ class frmBrowse : public BoxForm, public BrowseView, public BrowseFormView {
 
   private:
     BrowseBox& m_logic;
+    RowIcons* m_folderIcons = nullptr;
     std::function<void(QWindow*)> m_takeKeyboard;
 };
 

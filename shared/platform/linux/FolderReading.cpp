@@ -75,28 +75,54 @@ FolderListing ReadFolder(const std::string& folder, FileFilter filter) {
         return listing;
     }
     const std::vector<std::string> hidden = HiddenNames(folderFd);
+    // Names whose kind or mode only a stat tells: links, file systems that give no type, and
+    // regular files when only programs are wanted.
+    std::vector<std::string> examine;
     while (const dirent* entry = ::readdir(entries)) {
         const std::string_view name(entry->d_name);
         // Hidden entries (and "." and "..") stay hidden, as in a file manager.
         if (name.empty() || name.front() == '.') continue;
         if (!hidden.empty() && std::binary_search(hidden.begin(), hidden.end(), name)) continue;
-        unsigned char type = entry->d_type;
-        mode_t mode = 0;
-        const bool needMode = filter == FileFilter::Programs && type == DT_REG && !HasProgramSuffix(name);
-        // Links count as what they lead to; some file systems do not tell the type at all.
-        if (type == DT_LNK || type == DT_UNKNOWN || needMode) {
-            struct stat info {};
-            if (::fstatat(folderFd, entry->d_name, &info, 0) != 0) continue;
-            mode = info.st_mode;
-            type = S_ISDIR(mode) ? DT_DIR : (S_ISREG(mode) ? DT_REG : DT_UNKNOWN);
-        }
+        const unsigned char type = entry->d_type;
         if (type == DT_DIR) {
             listing.folders.emplace_back(name);
-        } else if (type == DT_REG) {
-            if (filter == FileFilter::All || HasProgramSuffix(name) || IsProgramMode(mode)) {
-                listing.files.emplace_back(name);
+        } else if (type == DT_REG && (filter == FileFilter::All || HasProgramSuffix(name))) {
+            listing.files.emplace_back(name);
+        } else if (type == DT_REG || type == DT_LNK || type == DT_UNKNOWN) {
+            examine.emplace_back(name);
+        }
+    }
+    // A stat each is most of the time of a large folder of programs: two threads share them.
+    std::vector<unsigned char> kinds(examine.size(), 0);  // 0 skip, 1 folder, 2 file
+    const auto classify = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            struct stat info {};
+            if (::fstatat(folderFd, examine[i].c_str(), &info, 0) != 0) continue;
+            if (S_ISDIR(info.st_mode)) {
+                kinds[i] = 1;
+            } else if (S_ISREG(info.st_mode) && (filter == FileFilter::All || HasProgramSuffix(examine[i]) ||
+                                                 IsProgramMode(info.st_mode))) {
+                kinds[i] = 2;
             }
         }
+    };
+    constexpr std::size_t kShareFrom = 4096;
+    const std::size_t half = examine.size() / 2;
+    bool shared = false;
+    if (examine.size() >= kShareFrom) {
+        try {
+            std::thread helper(classify, half, examine.size());
+            classify(0, half);
+            helper.join();
+            shared = true;
+        } catch (const std::system_error&) {
+            shared = false;
+        }
+    }
+    if (!shared) classify(0, examine.size());
+    for (std::size_t i = 0; i < examine.size(); ++i) {
+        if (kinds[i] == 1) listing.folders.push_back(std::move(examine[i]));
+        if (kinds[i] == 2) listing.files.push_back(std::move(examine[i]));
     }
     ::closedir(entries);
     SortNaturally(listing.folders);
