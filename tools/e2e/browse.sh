@@ -4,14 +4,34 @@
 # with Enter; the picker is dragged from Find Program Path onto the window of a program that
 # sets no _NET_WM_PID and that program is added too. F3: a document is picked and opened, and
 # the recording xdg-open got its path. F10: ListProg.Korrin holds the three items byte for byte.
-# With ORBILO_SCREENSHOTS set, both boxes are photographed (browse-add.png, browse-open.png).
+# Under openbox (third argument "openbox") or with no window manager ("bare", the default). With
+# ORBILO_SCREENSHOTS set, both boxes are photographed (browse-add-MODE.png, browse-open-MODE.png).
 source "$(dirname "$0")/lib.sh"
 exe=$(realpath "$1")
 nopid=$(realpath "$2")
+mode=${3:-bare}
 
 e2e_private_home
 e2e_known_user Ann
 e2e_start_xvfb 1280x1024
+
+if [[ "$mode" == openbox ]]; then
+    command -v openbox >/dev/null || fail "openbox is not installed (tools/install-deps)"
+    cat >"$E2E_TMP/rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <desktops><number>1</number></desktops>
+</openbox_config>
+XML
+    openbox --config-file "$E2E_TMP/rc.xml" >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for ((i = 0; i < 100; i++)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+    note "openbox runs"
+fi
 
 records="$E2E_TMP/records"
 tools="$E2E_TMP/tools"
@@ -88,7 +108,7 @@ sleep 0.3
 xdotool type --delay 15 -- "Beta Tool"
 xdotool key Return
 sleep 0.4
-photograph "$box" browse-add.png
+photograph "$box" "browse-add-$mode.png"
 
 # By mouse: the first program, "alpha", clicked; the name typed and Enter.
 read -r x y <<<"$(file_row 0)"
@@ -101,12 +121,14 @@ sleep 0.4
 # _NET_WM_PID, released there; the program's path lands in the path box.
 "$nopid" 700 500 240 160 "No Pid Target" &
 E2E_PIDS+=($!)
-e2e_wait_window "No Pid Target" 10 >/dev/null || fail "the test program's window did not appear"
+target=$(e2e_wait_window "No Pid Target" 10) || fail "the test program's window did not appear"
+sleep 0.3
+read -r tw th tx ty <<<"$(box_geometry "$target")"
 xdotool mousemove $((bx + 268)) $((by + 305)) mousedown 1
 sleep 0.2
-xdotool mousemove 760 560
+xdotool mousemove $((tx + tw / 3)) $((ty + th / 3))
 sleep 0.3
-xdotool mousemove 780 580
+xdotool mousemove $((tx + tw / 2)) $((ty + th / 2))
 sleep 0.4
 xdotool mouseup 1
 sleep 0.5
@@ -126,7 +148,7 @@ read -r x y <<<"$(dir_row 4)"
 dclick_at "$x" "$y"
 read -r x y <<<"$(file_row 1)"
 click_at "$x" "$y"
-photograph "$box" browse-open.png
+photograph "$box" "browse-open-$mode.png"
 # Open: FrameSelect at 2880, 4200 twips, 960 by 480.
 click_at $((bx + 192 + 32)) $((by + 280 + 16))
 for ((i = 0; i < 50; i++)); do [[ -f "$records/xdg-open.rec" ]] && break; sleep 0.1; done
