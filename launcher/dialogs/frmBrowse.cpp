@@ -77,8 +77,9 @@ frmBrowse::frmBrowse(BrowseBox& logic, QWidget* parent)
           "frmBrowse", [&logic] { logic.CancelClick(); }, parent),
       m_logic(logic) {
     const int backHeight = kAddCancelTopAddToList + kFrameAddCancelHeight + 120;
-    FrameBrowseBack =
-        MakeFrame(this, "FrameBrowseBack", texts::kTitleAddToList, {0, 0, kBrowseWidth, backHeight});
+    FrameBrowseBack = MakeFrame(this, "FrameBrowseBack",
+                                (std::string(texts::kTitleAddToList) + texts::kBackCaptionSuffix).c_str(),
+                                {0, 0, kBrowseWidth, backHeight});
 
     PictureNo = new QWidget(FrameBrowseBack);
     PictureNo->setObjectName(QStringLiteral("PictureNo"));
