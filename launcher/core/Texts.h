@@ -297,8 +297,6 @@ inline constexpr const char* kFindPathHowTo =
     "program to add and release the button.";
 inline constexpr const char* kFindPathResult = "The path of the program file then shows in the Path box.";
 inline constexpr const char* kCaptionDriveWork = "Drive";
-inline constexpr const char* kCaptionDirWork = "Folders";
-inline constexpr const char* kCaptionFileWork = "Files";
 // A volume in the drive list: its name, then one of these in brackets, by drive type code.
 inline constexpr std::array<const char*, 6> kDriveTypeNames = {"Unknown", "Removable", "Fixed disk",
                                                                 "Network", "CD/DVD",    "RAM disk"};

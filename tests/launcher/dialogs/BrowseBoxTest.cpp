@@ -503,6 +503,17 @@ TEST_F(BrowseBoxTest, OpenClosesTheBoxFirstThenRunsAProgramOrOpensADocument) {
     }
 }
 
+TEST_F(BrowseBoxTest, InTheOpenBoxAFolderChangeDisablesOpenUntilAFileIsClicked) {
+    Open(Box::Open);
+    browse.FileClick(FileOf("Notes.txt"));
+    EXPECT_TRUE(form.openEnabled);
+    browse.FolderChange(RowOf("sub"));
+    EXPECT_FALSE(form.openEnabled);
+    browse.OpenClick();
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(computer.shell.ran.empty());
+}
+
 TEST_F(BrowseBoxTest, AFailedOpenShowsTheLaunchActionsMessageAfterTheBoxClosed) {
     computer.shell.FailOn("Run");
     Open(Box::Open);
