@@ -2,7 +2,7 @@
 # The Add To List and Open boxes on the real strip. F2: a program is picked by keyboard (folder
 # by typing its name, file by typing its name) and a second one by mouse, each named and added
 # with Enter; the picker is dragged from Find Program Path onto the window of a program that
-# sets no _NET_WM_PID and that program is added too. F3: a document is picked and opened, and
+# sets no _NET_WM_PID and that program is added too, then onto the strip, which adds the launcher. F3: a document is picked and opened, and
 # the recording xdg-open got its path. F10: ListProg.Korrin holds the three items byte for byte.
 # Under openbox (third argument "openbox") or with no window manager ("bare", the default). With
 # ORBILO_SCREENSHOTS set, both boxes are photographed (browse-add-MODE.png, browse-open-MODE.png).
@@ -136,6 +136,18 @@ xdotool type --delay 15 -- "Target"
 xdotool key Return
 sleep 0.4
 
+# Released over the launcher's own strip, the picker finds the launcher itself.
+read -r sw sh sx sy <<<"$(box_geometry "$strip")"
+xdotool mousemove $((bx + 268)) $((by + 305)) mousedown 1
+sleep 0.2
+xdotool mousemove $((sx + 8)) $((sy + sh / 2))
+sleep 0.4
+xdotool mouseup 1
+sleep 0.5
+xdotool type --delay 15 -- "Me"
+xdotool key Return
+sleep 0.4
+
 # F3: the Open box keeps the folder; two double clicks reach "papers" ("stuff" is the fourth
 # row: /, tmp, the test's folder, stuff), the second document clicked, then Open.
 xdotool windowfocus --sync "$strip" key F3
@@ -163,10 +175,11 @@ e2e_wait_exit "$pid" 10 || fail "F10 did not end Orbilo"
 [[ "$E2E_STATUS" == 0 ]] || fail "exit status $E2E_STATUS"
 
 expected="$E2E_TMP/ListProg.expected"
-printf '"%s","%s"\r\n' "Beta Tool" "$stuff/tools/beta" alpha "$stuff/tools/alpha" Target "$nopid" >"$expected"
+printf '"%s","%s"\r\n' "Beta Tool" "$stuff/tools/beta" alpha "$stuff/tools/alpha" Target "$nopid" \
+    Me "$folder/Orbilo.bin" >"$expected"
 [[ -f "$data/ListProg.Korrin" ]] || fail "ListProg.Korrin was not written"
 cmp "$expected" "$data/ListProg.Korrin" || fail "ListProg.Korrin holds: $(cat -A "$data/ListProg.Korrin")"
-note "the three programs were added and saved byte for byte"
+note "the four programs were added and saved byte for byte"
 # The folder last shown is remembered for the next start (a fixed disk).
 grep -qF "\"$stuff/papers\"" "$data/Set.Korrin" || fail "Set.Korrin does not remember $stuff/papers: $(cat -A "$data/Set.Korrin")"
 note "the folder $stuff/papers is remembered"
