@@ -6,6 +6,8 @@
 
 #include "core/Context.h"
 #include "dialogs/frmBrowse.h"
+#include "dialogs/OpenFromListBox.h"
+#include "dialogs/PreferencesBox.h"
 #include "dialogs/frmChoose.h"
 #include "interpreter/Autocompletion.h"
 #include "interpreter/Interpreter.h"
@@ -15,6 +17,8 @@
 #include "mainwindow/frmMain.h"
 #include "messages/Messages.h"
 #include "services/Services.h"
+#include "settings/HomeMachine.h"
+#include "settings/StartupRegistration.h"
 #include "suite/SuiteActions.h"
 
 namespace orbilo {
@@ -40,6 +44,12 @@ class LauncherWindows {
     Autocompletion completion;
     SuiteActions suiteActions;
     Interpreter interpreter;
+    // The rules of frmChoose's boxes.
+    StartupRegistration registration;
+    HomeMachine homeMachine;
+    OpenFromListBox listBox;
+    PreferencesBox preferences;
+    SuiteButtons suiteButtons;
 
   private:
     Messages& m_messages;
