@@ -23,8 +23,8 @@ LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Message
       registration(ctx.app, ctx.location, ctx.options, services.autostart, messages),
       homeMachine(ctx.location, ctx.files, ctx.home, services.fileSystem, services.management, messages),
       listBox(ctx.launchList, rules, actions, messages, choose, [this] { window.CloseBox(true); }),
-      preferences(ctx.app, ctx.location, ctx.options, registration, homeMachine, services.shell, services.fileSystem,
-                  messages, choose, [this](bool resume) { window.CloseBox(resume); }),
+      preferences(ctx.app, ctx.location, ctx.options, registration, homeMachine, services.shell,
+                  services.fileSystem, messages, choose, [this](bool resume) { window.CloseBox(resume); }),
       suiteButtons(suiteActions, [this](bool resume) { window.CloseBox(resume); }),
       m_messages(messages) {
     // Messages shown from now on suspend and resume the strip's floating.

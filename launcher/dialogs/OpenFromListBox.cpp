@@ -36,7 +36,7 @@ void OpenFromListBox::UpdateRenameOk(Group group) {
     const GroupState& state = State(group);
     // Exact comparison: a change of capitals alone enables OK, and the rule then refuses it.
     m_view.EnableRenameOk(group, !state.newName.empty() && m_launchList[group].Holds(state.selected) &&
-                                      state.newName != m_launchList[group].NameAt(state.selected));
+                                     state.newName != m_launchList[group].NameAt(state.selected));
 }
 
 void OpenFromListBox::NameListClick(Group group, int position) {

@@ -36,8 +36,8 @@ class OpenFromListView {
 class OpenFromListBox {
   public:
     // closeBox closes the open box as its Cancel does (floating resumes).
-    OpenFromListBox(const LaunchList& launchList, ListRules& rules, LaunchActions& actions, MessageSink& messages,
-                    OpenFromListView& view, std::function<void()> closeBox)
+    OpenFromListBox(const LaunchList& launchList, ListRules& rules, LaunchActions& actions,
+                    MessageSink& messages, OpenFromListView& view, std::function<void()> closeBox)
         : m_launchList(launchList),
           m_rules(rules),
           m_actions(actions),

@@ -72,7 +72,8 @@ void PreferencesBox::ShortcutClick() {
     try {
         const std::string desktop = m_shell.SpecialFolder("Desktop");
         if (!desktop.empty()) {
-            const std::string executable = m_location.ProgramFolder + m_app.programName + m_app.executableSuffix;
+            const std::string executable =
+                m_location.ProgramFolder + m_app.programName + m_app.executableSuffix;
             ShortcutInfo shortcut;
             // The shell adds the extension of its shortcuts (".lnk", ".desktop").
             shortcut.shortcutPath = desktop + m_fileSystem.Separator() + m_app.programName;

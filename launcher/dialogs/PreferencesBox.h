@@ -38,7 +38,8 @@ class PreferencesBox {
     // closeBox closes the open box, floating resuming when told.
     PreferencesBox(const AppIdentity& app, const Location& location, OptionState& options,
                    StartupRegistration& registration, HomeMachine& home, Shell& shell, FileSystem& fileSystem,
-                   MessageSink& messages, PreferencesView& view, std::function<void(bool resumeFloating)> closeBox)
+                   MessageSink& messages, PreferencesView& view,
+                   std::function<void(bool resumeFloating)> closeBox)
         : m_app(app),
           m_location(location),
           m_options(options),

@@ -101,7 +101,8 @@ QGroupBox* CodeTable(const char* caption, const char* note, const std::array<tex
     grid->setVerticalSpacing(0);
     grid->setHorizontalSpacing(6);
     int first = 0;
-    if (note != nullptr) grid->addWidget(MakeLabel(frame, QString::fromUtf8(note)), first++, 0, 1, 2 * columns);
+    if (note != nullptr)
+        grid->addWidget(MakeLabel(frame, QString::fromUtf8(note)), first++, 0, 1, 2 * columns);
     const int rows = (static_cast<int>(N) + columns - 1) / columns;
     for (std::size_t i = 0; i < N; ++i) {
         const int at = static_cast<int>(i);
@@ -135,10 +136,12 @@ int LaunchGroupModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant LaunchGroupModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole)) {
+    if (!index.isValid() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole)) {
         return {};
     }
-    const std::string& text = m_column == Column::Names ? m_group.NameAt(index.row()) : m_group.PathAt(index.row());
+    const std::string& text =
+        m_column == Column::Names ? m_group.NameAt(index.row()) : m_group.PathAt(index.row());
     return QString::fromStdString(text);
 }
 
@@ -228,8 +231,10 @@ void frmChoose::BuildGroup(std::size_t g, const LaunchList& launchList) {
     c.paths = new LaunchGroupModel(launchList[group], LaunchGroupModel::Column::Paths, this);
     c.nameList = makeList(texts::kLabelListName, kLabelName, kComboName, "ComboList" + key + "Name", c.names);
     c.pathList = makeList(texts::kLabelListPath, kLabelPath, kComboPath, "ComboList" + key + "Path", c.paths);
-    connect(c.nameList, &QComboBox::activated, this, [this, group](int row) { m_logic.list.NameListClick(group, row); });
-    connect(c.pathList, &QComboBox::activated, this, [this, group](int row) { m_logic.list.PathListClick(group, row); });
+    connect(c.nameList, &QComboBox::activated, this,
+            [this, group](int row) { m_logic.list.NameListClick(group, row); });
+    connect(c.pathList, &QComboBox::activated, this,
+            [this, group](int row) { m_logic.list.PathListClick(group, row); });
 
     c.open = PictureButton(frame, "CommandList" + key + "Open", texts::kListOpen, kButtonOpen);
     c.rename = PictureButton(frame, "CommandList" + key + "Rename", texts::kListRename, kButtonRename);
@@ -252,12 +257,15 @@ void frmChoose::BuildGroup(std::size_t g, const LaunchList& launchList) {
     c.renameText->setGeometry(Px(kRenameText));
     panelLabel->setBuddy(c.renameText);
     c.renameOk = PictureButton(c.renamePanel, "CommandList" + key + "RenOK", texts::kOk, kRenameOk);
-    c.renameCancel = PictureButton(c.renamePanel, "CommandList" + key + "RenCancel", texts::kCancel, kRenameCancel);
+    c.renameCancel =
+        PictureButton(c.renamePanel, "CommandList" + key + "RenCancel", texts::kCancel, kRenameCancel);
     connect(c.renameText, &QLineEdit::textEdited, this,
             [this, group](const QString& text) { m_logic.list.RenameTextChange(group, text.toStdString()); });
-    connect(c.renameText, &QLineEdit::returnPressed, this, [this, group] { m_logic.list.RenameEnter(group); });
+    connect(c.renameText, &QLineEdit::returnPressed, this,
+            [this, group] { m_logic.list.RenameEnter(group); });
     connect(c.renameOk, &QPushButton::clicked, this, [this, group] { m_logic.list.RenameOkClick(group); });
-    connect(c.renameCancel, &QPushButton::clicked, this, [this, group] { m_logic.list.RenameCancelClick(group); });
+    connect(c.renameCancel, &QPushButton::clicked, this,
+            [this, group] { m_logic.list.RenameCancelClick(group); });
     c.renamePanel->hide();
 }
 
@@ -298,7 +306,8 @@ void frmChoose::BuildOptions(const Location& location) {
         CheckOptionMain[k]->setProperty("Index", static_cast<int>(k));
         CheckOptionMain[k]->setAccessibleName(caption.trimmed());
         CheckOptionMain[k]->setGeometry(Px({kOptionLeft, kOptionTops[k], kOptionWidth, kRowHeight}));
-        connect(CheckOptionMain[k], &QCheckBox::clicked, this, [this] { m_logic.preferences.CheckClick(Checks()); });
+        connect(CheckOptionMain[k], &QCheckBox::clicked, this,
+                [this] { m_logic.preferences.CheckClick(Checks()); });
     }
     // Starting with the session belongs to a computer, not to a stick carried between them.
     CheckOptionMain[0]->setEnabled(!location.RemovableMode);
@@ -310,8 +319,10 @@ void frmChoose::BuildOptions(const Location& location) {
     CommandOptionCancel = PictureButton(FrameOptions, "CommandOptionCancel", texts::kCancel, kOptionCancel);
     CommandOptionRemember->setEnabled(false);
     CommandOptionOK->setEnabled(false);
-    connect(CommandOptionRemember, &QPushButton::clicked, this, [this] { m_logic.preferences.RememberClick(); });
-    connect(CommandOptionShortcut, &QPushButton::clicked, this, [this] { m_logic.preferences.ShortcutClick(); });
+    connect(CommandOptionRemember, &QPushButton::clicked, this,
+            [this] { m_logic.preferences.RememberClick(); });
+    connect(CommandOptionShortcut, &QPushButton::clicked, this,
+            [this] { m_logic.preferences.ShortcutClick(); });
     connect(CommandOptionOK, &QPushButton::clicked, this, [this] { m_logic.preferences.OkClick(Checks()); });
     connect(CommandOptionCancel, &QPushButton::clicked, this, [this] { m_logic.preferences.CancelClick(); });
 }
@@ -350,7 +361,8 @@ void frmChoose::BuildCodeList() {
     first->setSpacing(1);
     first->addWidget(MakeLabel(FrameCommand, QString::fromUtf8(texts::kCodeFirstCaption)));
     first->addWidget(CodeTable(texts::kCodeItemFrame, nullptr, texts::kCodeItems));
-    first->addWidget(CodeTable(texts::kCodeSubstituteFrame, texts::kCodeSubstituteBeforeNote, texts::kCodeDomains, 2));
+    first->addWidget(
+        CodeTable(texts::kCodeSubstituteFrame, texts::kCodeSubstituteBeforeNote, texts::kCodeDomains, 2));
     first->addStretch(1);
     card->addLayout(first, 0, 0);
 
@@ -358,7 +370,8 @@ void frmChoose::BuildCodeList() {
     second->setSpacing(1);
     second->addWidget(MakeLabel(FrameCommand, QString::fromUtf8(texts::kCodeSecondCaption)));
     second->addWidget(CodeTable(texts::kCodeTypeFrame, nullptr, texts::kCodeTypes));
-    second->addWidget(CodeTable(texts::kCodeSubstituteFrame, texts::kCodeSubstituteAfterNote, texts::kCodeSchemes));
+    second->addWidget(
+        CodeTable(texts::kCodeSubstituteFrame, texts::kCodeSubstituteAfterNote, texts::kCodeSchemes));
     const std::array<const char*, 2> addresses = {kSuggestionsAddress, kBugReportAddress};
     second->addWidget(NameColumns(texts::kCodeMailCaption, addresses, 1));
     const std::array<const char*, 1> siblings = {texts::kCodeSiblingsEntry};
@@ -393,7 +406,8 @@ void frmChoose::BuildUser(const UserSettings& user) {
 }
 
 OptionChecks frmChoose::Checks() const {
-    return {CheckOptionMain[0]->isChecked(), CheckOptionMain[1]->isChecked(), CheckOptionMain[2]->isChecked()};
+    return {CheckOptionMain[0]->isChecked(), CheckOptionMain[1]->isChecked(),
+            CheckOptionMain[2]->isChecked()};
 }
 
 void frmChoose::OpenChoose(const ChooseLayout& layout) {

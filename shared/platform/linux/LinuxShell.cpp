@@ -176,7 +176,8 @@ std::string FileStem(const std::string& path) {
 // Shortcuts are asked for by name; here they are desktop entries.
 std::string DesktopEntryPath(const std::string& path) {
     constexpr std::string_view kSuffix = ".desktop";
-    if (path.size() > kSuffix.size() && path.compare(path.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0) {
+    if (path.size() > kSuffix.size() &&
+        path.compare(path.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0) {
         return path;
     }
     return path + std::string(kSuffix);
@@ -210,7 +211,9 @@ std::string KdeShortcut(const std::string& hotkey) {
         while (!key.empty() && key.front() == ' ') key.erase(0, 1);
         while (!key.empty() && key.back() == ' ') key.pop_back();
         if (key.empty()) return {};
-        for (std::size_t i = 1; i < key.size(); ++i) key[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[i])));
+        for (std::size_t i = 1; i < key.size(); ++i) {
+            key[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[i])));
+        }
         key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
         if (!result.empty()) result += '+';
         result += key;
@@ -333,7 +336,8 @@ void LinuxShell::CreateShortcut(const ShortcutInfo& shortcut) {
     WriteFileAtomically(path, text, AtomicWriteOptions{true});
     // and, on GNOME's desktop, only once it is marked trusted. Where GIO cannot mark it (no gio,
     // no metadata store) the entry is made all the same; a double-click then asks first.
-    RunAndCapture({"gio", "set", path, "metadata::trusted", "true"}, kHandlerQueryMaxBytes, kHandlerQueryTimeout);
+    RunAndCapture({"gio", "set", path, "metadata::trusted", "true"}, kHandlerQueryMaxBytes,
+                  kHandlerQueryTimeout);
 }
 
 }  // namespace orbilo::platform

@@ -28,7 +28,8 @@ class OpenFromListBoxTest : public ::testing::Test {
         ctx.app.programName = "Orbilo";
         Fill(Group::Program, {{"gimp", "/usr/bin/gimp --new-instance"}});
         Fill(Group::Folder, {{"music", "/home/ann/Music"}, {"photos", "/home/ann/Photos"}});
-        Fill(Group::Web, {{"mail", "https://mail.example/"}, {"news", "https://news.example/"},
+        Fill(Group::Web, {{"mail", "https://mail.example/"},
+                          {"news", "https://news.example/"},
                           {"wiki", "https://wiki.example/"}});
     }
 
@@ -37,12 +38,14 @@ class OpenFromListBoxTest : public ::testing::Test {
     }
     std::vector<std::string> Names(Group group) const {
         std::vector<std::string> names;
-        for (int i = 0; i < ctx.launchList.Count(group); ++i) names.emplace_back(ctx.launchList.NameAt(group, i));
+        for (int i = 0; i < ctx.launchList.Count(group); ++i)
+            names.emplace_back(ctx.launchList.NameAt(group, i));
         return names;
     }
     std::vector<std::string> Paths(Group group) const {
         std::vector<std::string> paths;
-        for (int i = 0; i < ctx.launchList.Count(group); ++i) paths.emplace_back(ctx.launchList.PathAt(group, i));
+        for (int i = 0; i < ctx.launchList.Count(group); ++i)
+            paths.emplace_back(ctx.launchList.PathAt(group, i));
         return paths;
     }
     GroupLook& Look(Group group) { return view.Of(group); }
@@ -132,7 +135,8 @@ TEST_F(OpenFromListBoxTest, RemoveTakesTheSelectedItemAndSelectsTheFirstRemainin
     list.PathListClick(Group::Web, 1);
     list.RemoveClick(Group::Web);
     EXPECT_EQ(Names(Group::Web), (std::vector<std::string>{"mail", "wiki"}));
-    EXPECT_EQ(Paths(Group::Web), (std::vector<std::string>{"https://mail.example/", "https://wiki.example/"}));
+    EXPECT_EQ(Paths(Group::Web),
+              (std::vector<std::string>{"https://mail.example/", "https://wiki.example/"}));
     // Position 0, not the removed item's neighbour at position 1.
     EXPECT_EQ(Look(Group::Web).selected, 0);
     EXPECT_TRUE(Look(Group::Web).buttonsEnabled);
@@ -204,7 +208,8 @@ TEST_F(OpenFromListBoxTest, ANewNameIsCheckedAgainstTheWholeGroupIgnoringCase) {
         EXPECT_EQ(Names(Group::Web), c.namesAfter) << c.what;
         EXPECT_EQ(Paths(Group::Web)[0], "https://mail.example/") << c.what;
         const bool refused = c.namesAfter[0] == "mail";
-        EXPECT_EQ(messages.shown, refused ? std::vector{MessageId::MessageNameAlreadyListed} : std::vector<MessageId>{})
+        EXPECT_EQ(messages.shown,
+                  refused ? std::vector{MessageId::MessageNameAlreadyListed} : std::vector<MessageId>{})
             << c.what;
         // Refused: the box is emptied and the panel stays; accepted: the panel closes on the item.
         EXPECT_EQ(Look(Group::Web).panelShown, refused) << c.what;

@@ -50,8 +50,16 @@ class PreferencesBoxTest : public ::testing::Test {
     std::vector<bool> closes;
     StartupRegistration registration{ctx.app, ctx.location, ctx.options, autostart, messages};
     HomeMachine home{ctx.location, ctx.files, ctx.home, fileSystem, management, messages};
-    PreferencesBox box{ctx.app,  ctx.location, ctx.options, registration, home, shell, fileSystem,
-                       messages, view,         [this](bool resume) {
+    PreferencesBox box{ctx.app,
+                       ctx.location,
+                       ctx.options,
+                       registration,
+                       home,
+                       shell,
+                       fileSystem,
+                       messages,
+                       view,
+                       [this](bool resume) {
                            closes.push_back(resume);
                            log.push_back("close");
                        }};
@@ -145,7 +153,8 @@ TEST_F(PreferencesBoxTest, RememberMyComputerRecordsThisComputerOrSaysWhyNot) {
 
     management.unavailable = true;
     box.RememberClick();
-    EXPECT_EQ(messages.plain, std::vector<std::string>{"Could not save data for identifying this machine. Reason undetermined"});
+    EXPECT_EQ(messages.plain, std::vector<std::string>{
+                                  "Could not save data for identifying this machine. Reason undetermined"});
     EXPECT_TRUE(view.rememberEnabled);
     EXPECT_TRUE(ctx.home.MachineFileMissing);
     EXPECT_FALSE(ctx.home.HomeMachine);
@@ -186,8 +195,8 @@ TEST_F(PreferencesBoxTest, AShortcutThatCannotBeMadeIsNeverReportedAsMade) {
     box.ShortcutClick();
     FakeShell broken;
     broken.FailOn("SpecialFolder");
-    PreferencesBox other{ctx.app, ctx.location, ctx.options, registration, home, broken, fileSystem,
-                         messages, view,         [](bool) {}};
+    PreferencesBox other{ctx.app, ctx.location, ctx.options, registration, home,
+                         broken,  fileSystem,   messages,    view,         [](bool) {}};
     other.ShortcutClick();
     EXPECT_EQ(messages.plain, (std::vector<std::string>{failed, failed, failed}));
 }

@@ -236,9 +236,7 @@ TEST(frmChooseTest, RunShowsOneButtonASiblingAndStartsItWithoutFloating) {
 }
 
 TEST(frmChooseTest, WithoutSiblingsTheRunBoxHasNoButtons) {
-    World world([](Context& ctx) {
-        ctx.siblings = SiblingState{};
-    });
+    World world([](Context& ctx) { ctx.siblings = SiblingState{}; });
     for (std::size_t i = 0; i < world.Form().CommandRun.size(); ++i) {
         EXPECT_TRUE(world.Form().CommandRun[i]->isHidden());
         EXPECT_TRUE(world.Form().LabelRun[i]->isHidden());
@@ -269,14 +267,34 @@ TEST(frmChooseTest, TheCodeListCardShowsEveryEntryOfItsTable) {
     World world;
     QStringList shown;
     for (const QLabel* label : world.Form().FrameCommand->findChildren<QLabel*>()) shown << label->text();
-    for (const QGroupBox* frame : world.Form().FrameCommand->findChildren<QGroupBox*>()) shown << frame->title();
-    QStringList expected = {"1st Character of Code :", "Indicates Item Of Command", "Indicate A Substitute Text",
-                            "(if used before a '/')", "2nd Character of Code :", "Indicates Type of Command",
-                            "(if used after 'w')", "Predefined Commands :", "Special Folders Commands :",
-                            "Control Panel Commands :", "Email Commands :", "Korrin's Program Names :",
-                            "All Korrin's Program Name.", "Control Panel Applet", "Web Address (URL)", ".tv",
-                            "/ (forward slash)", "Short URL", "; (semicolon)", "http://www.", "AllUsersStartup",
-                            "Templates", "Accessibility", "System", kSuggestionsAddress, kBugReportAddress};
+    for (const QGroupBox* frame : world.Form().FrameCommand->findChildren<QGroupBox*>())
+        shown << frame->title();
+    QStringList expected = {"1st Character of Code :",
+                            "Indicates Item Of Command",
+                            "Indicate A Substitute Text",
+                            "(if used before a '/')",
+                            "2nd Character of Code :",
+                            "Indicates Type of Command",
+                            "(if used after 'w')",
+                            "Predefined Commands :",
+                            "Special Folders Commands :",
+                            "Control Panel Commands :",
+                            "Email Commands :",
+                            "Korrin's Program Names :",
+                            "All Korrin's Program Name.",
+                            "Control Panel Applet",
+                            "Web Address (URL)",
+                            ".tv",
+                            "/ (forward slash)",
+                            "Short URL",
+                            "; (semicolon)",
+                            "http://www.",
+                            "AllUsersStartup",
+                            "Templates",
+                            "Accessibility",
+                            "System",
+                            kSuggestionsAddress,
+                            kBugReportAddress};
     for (const QString& entry : expected) EXPECT_TRUE(shown.contains(entry)) << entry.toStdString();
 }
 
