@@ -3,7 +3,8 @@
 # another removed, F10, and the list files hold exactly the renamed and reduced lists; F6, Start
 # With Windows ticked and unticked, each time with OK, makes and removes the autostart entry;
 # Create Desktop Shortcut, twice, leaves a desktop entry that desktop-file-validate accepts; F7,
-# Help without the help program asks, and Yes opens the web site. With ORBILO_SCREENSHOTS set,
+# Help without the help program asks, and Yes opens the web site; F5's second button starts the
+# second of two registered siblings. With ORBILO_SCREENSHOTS set,
 # every box is photographed (box-*.png) and so are the shortcut's and the help's messages.
 # Under openbox (choose.sh EXE openbox) or with no window manager (choose.sh EXE bare).
 source "$(dirname "$0")/lib.sh"
@@ -56,6 +57,27 @@ crlf "\"notes\",\"$docs/a.txt\"" "\"readme\",\"$docs/b.txt\"" >"$data/ListFile.K
 crlf '"env","/usr/bin/env"' >"$data/ListProg.Korrin"
 crlf '"wiki","https://wiki.example/"' '"mail","https://mail.example/"' '"news","https://news.example/"' \
     >"$data/ListWeb.Korrin"
+
+# Two sibling programs of the suite, registered for this user as the suite registers them (the
+# last slot, 2, coded for the 12th of a month), each recording its start.
+siblings="$E2E_TMP/siblings"
+for name in Tikka Puru; do
+    mkdir -p "$siblings/$name"
+    printf '#!/bin/sh\necho started >"%s/%s.rec"\n' "$records" "$name" >"$siblings/$name/$name.bin"
+    chmod +x "$siblings/$name/$name.bin"
+done
+cat >>"$XDG_CONFIG_HOME/RavuVod/RavuVod.ini" <<INI
+[NidraGavir]
+AnekGuru=723614
+[GuruNaam]
+EkaaGuru=Orbilo
+DokaGuru=Tikka
+TekaGuru=Puru
+[GuruGhar]
+EkaaGuru=$folder/
+DokaGuru=$siblings/Tikka/
+TekaGuru=$siblings/Puru/
+INI
 
 start() {
     (cd "$folder" && exec ./Orbilo.bin) &
@@ -168,4 +190,12 @@ note "F7: Help without the help program asked, and Yes opened the web site"
 box F8 Code
 photograph box-code.png
 xdotool windowfocus --sync "$strip" key F8
+
+# --- Run: a button for each sibling; the second starts Puru.
+box F5 "Korrin's Programs"
+photograph box-run.png
+click $((1560 + 240 + 210)) $((240 + 600 + 112))  # CommandRun 1
+for ((i = 0; i < 50; i++)); do [[ -f "$records/Puru.rec" ]] && break; sleep 0.1; done
+[[ -f "$records/Puru.rec" && ! -f "$records/Tikka.rec" ]] || fail "the second Run button did not start Puru alone"
+note "F5: the second Run button started the second sibling"
 stop

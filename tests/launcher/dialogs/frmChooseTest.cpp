@@ -226,9 +226,6 @@ TEST(frmChooseTest, RunShowsOneButtonASiblingAndStartsItWithoutFloating) {
     EXPECT_EQ(form.LabelRun[1]->text(), "Puru");
     EXPECT_TRUE(form.CommandRun[1]->isVisibleTo(&form));
     EXPECT_FALSE(form.CommandRun[2]->isVisibleTo(&form));
-    if (const char* folder = std::getenv("ORBILO_SCREENSHOTS")) {
-        form.grab().save(QString::fromUtf8(folder) + "/box-run.png");
-    }
     Click(form.CommandRun[1]);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(world.shell.started, std::vector<std::string>{"/opt/Puru/Puru.bin"});
