@@ -273,6 +273,8 @@ void frmChoose::BuildRun(const SiblingState& siblings) {
     FrameRun = MakeFrame(FrameChooseBack, "FrameRun", texts::kCaptionRun,
                          {kFrameRunLeft, kFrameRunTop, kFrameRunWidth, FrameRunHeight(siblings.SiblingLast)});
     FrameRun->setAccessibleName(QString::fromUtf8(texts::kCaptionRun));
+    // Four rows, as the box was drawn: a fifth sibling or more (the registry has room for nine)
+    // is started by its name in the instruction box ("r." completes it), as every sibling can be.
     for (std::size_t i = 0; i < CommandRun.size(); ++i) {
         const int top = kRunFirstTop + kRunStep * static_cast<int>(i);
         const bool shown = static_cast<int>(i) <= siblings.SiblingLast && i < siblings.SiblingNames.size();
