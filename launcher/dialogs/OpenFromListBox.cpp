@@ -102,6 +102,15 @@ void OpenFromListBox::RenameOkClick(Group group) {
     ShowPanel(group, false);
 }
 
+void OpenFromListBox::ListChanged(Group group) {
+    m_view.RefreshGroup(group);
+    const bool filled = !m_launchList[group].Empty();
+    const int kept = State(group).selected;
+    Select(group, m_launchList[group].Holds(kept) ? kept : (filled ? 0 : -1));
+    m_view.EnableItemButtons(group, filled);
+    if (!filled && State(group).panelShown) ShowPanel(group, false);
+}
+
 void OpenFromListBox::RenameCancelClick(Group group) {
     ShowPanel(group, false);
 }

@@ -58,6 +58,9 @@ class OpenFromListBox {
     void RenameEnter(Group group);
     void RenameOkClick(Group group);
     void RenameCancelClick(Group group);
+    // The group changed elsewhere while the box is open (a site added in the strip's Add URL
+    // box): the lists read it again and keep their item where it is still there.
+    void ListChanged(Group group);
 
     // The position both lists of the group stand at; -1 for none.
     int Selected(Group group) const { return m_groups[Index(group)].selected; }

@@ -147,6 +147,7 @@ QVariant LaunchGroupModel::data(const QModelIndex& index, int role) const {
 
 void LaunchGroupModel::Reload() {
     beginResetModel();
+    m_revision = m_group.Revision();
     endResetModel();
 }
 
@@ -218,7 +219,11 @@ void frmChoose::BuildGroup(std::size_t g, const LaunchList& launchList) {
                               const QString& name, LaunchGroupModel* model) {
         QLabel* label = MakeLabel(frame, QString::fromUtf8(labelText));
         label->setGeometry(Px(labelPlace));
-        auto* list = new QComboBox(frame);
+        auto* list = new GroupList(
+            [this, group] {
+                if (Of(group).names->Stale()) m_logic.list.ListChanged(group);
+            },
+            frame);
         list->setObjectName(name);
         list->setModel(model);
         list->setAccessibleName(QString::fromUtf8(labelText));

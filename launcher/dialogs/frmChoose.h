@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QComboBox>
 #include <array>
+#include <cstdint>
+#include <functional>
 
 #include "core/AppIdentity.h"
 #include "core/LaunchList.h"
@@ -18,7 +21,6 @@
 #include "dialogs/PreferencesBox.h"
 
 class QCheckBox;
-class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -38,10 +40,28 @@ class LaunchGroupModel : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // The group changed: views read it again.
     void Reload();
+    // The group changed since the views last read it.
+    bool Stale() const { return m_group.Revision() != m_revision; }
 
   private:
     const LaunchGroup& m_group;
     Column m_column;
+    std::uint64_t m_revision = 0;
+};
+
+// A group's list, which reads the group again before it drops down when the group changed
+// while the box was open.
+class GroupList : public QComboBox {
+  public:
+    GroupList(std::function<void()> beforePopup, QWidget* parent)
+        : QComboBox(parent), m_beforePopup(std::move(beforePopup)) {}
+    void showPopup() override {
+        m_beforePopup();
+        QComboBox::showPopup();
+    }
+
+  private:
+    std::function<void()> m_beforePopup;
 };
 
 // The rules behind the form's controls, built after the form.
@@ -85,8 +105,8 @@ class frmChoose : public BoxForm, public ChooseView, public OpenFromListView, pu
     // FrameProgList, FrameFileList, FrameFoldList, FrameWebList and their controls, by group.
     std::array<QGroupBox*, 4> GroupFrames{};
     struct GroupControls {
-        QComboBox* nameList = nullptr;  // ComboListGName
-        QComboBox* pathList = nullptr;  // ComboListGPath
+        GroupList* nameList = nullptr;  // ComboListGName
+        GroupList* pathList = nullptr;  // ComboListGPath
         QPushButton* open = nullptr;    // CommandListGOpen
         QPushButton* remove = nullptr;  // CommandListGRemove
         QPushButton* rename = nullptr;  // CommandListGRename

@@ -160,6 +160,22 @@ TEST_F(OpenFromListBoxTest, RemovingTheLastItemLeavesTheGroupWithItsButtonsDisab
     EXPECT_FALSE(list.RenamePanelShown(Group::Program));
 }
 
+TEST_F(OpenFromListBoxTest, AGroupChangedElsewhereIsReadAgainKeepingItsItem) {
+    list.Prepare();
+    list.NameListClick(Group::Web, 2);
+    const int refreshes = Look(Group::Web).refreshes;
+    Fill(Group::Web, {{"shop", "https://shop.example/"}});
+    list.ListChanged(Group::Web);
+    EXPECT_EQ(Look(Group::Web).refreshes, refreshes + 1);
+    EXPECT_EQ(Look(Group::Web).selected, 2);
+
+    // A group that was empty at the opening gets its first item and its buttons.
+    Fill(Group::File, {{"notes", "/home/ann/notes.txt"}});
+    list.ListChanged(Group::File);
+    EXPECT_EQ(Look(Group::File).selected, 0);
+    EXPECT_TRUE(Look(Group::File).buttonsEnabled);
+}
+
 TEST_F(OpenFromListBoxTest, RenameTogglesThePanelAndEmptiesItsBox) {
     list.Prepare();
     const int clears = Look(Group::Folder).textClears;

@@ -158,6 +158,26 @@ TEST(frmChooseTest, AnEmptiedGroupStaysWithDisabledButtonsUntilTheNextOpening) {
     EXPECT_TRUE(form.GroupFrames[1]->isVisibleTo(&form));
 }
 
+TEST(frmChooseTest, ASiteAddedInTheStripWhileTheBoxIsOpenIsThereWhenTheListDropsDown) {
+    World world;
+    frmChoose& form = world.Form();
+    world.Press(Box::OpenFromList);
+    auto& web = form.Groups[static_cast<std::size_t>(Group::Web)];
+    Click(web.remove);
+    Click(web.remove);
+    ASSERT_FALSE(web.open->isEnabled());
+    world.windows->strip.TextWebUrl->setText("https://wiki.example/");
+    world.windows->strip.TextWebName->setText("wiki");
+    world.windows->window.CommandAddWebClick();
+    ASSERT_EQ(world.ctx.launchList.Count(Group::Web), 1);
+    web.nameList->showPopup();
+    web.nameList->hidePopup();
+    EXPECT_TRUE(web.open->isEnabled());
+    EXPECT_EQ(web.pathList->currentText(), "https://wiki.example/");
+    Click(web.open);
+    EXPECT_EQ(world.shell.ran, std::vector<std::string>{"https://wiki.example/"});
+}
+
 TEST(frmChooseTest, OpenClosesTheBoxAndOpensTheItem) {
     World world;
     world.Press(Box::OpenFromList);
