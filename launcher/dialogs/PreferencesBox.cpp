@@ -68,6 +68,8 @@ void PreferencesBox::ReEnableRemember() {
 }
 
 void PreferencesBox::ShortcutClick() {
+    // A stick's launcher leaves no shortcut on a computer it visits (the button is disabled then).
+    if (m_location.RemovableMode) return;
     bool created = false;
     try {
         const std::string desktop = m_shell.SpecialFolder("Desktop");

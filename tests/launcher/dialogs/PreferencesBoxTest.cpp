@@ -205,6 +205,9 @@ TEST_F(PreferencesBoxTest, RemovableModeOpensWithTheShortcutDisabled) {
     ctx.location.RemovableMode = true;
     Open();
     EXPECT_FALSE(view.shortcutEnabled);
+    box.ShortcutClick();
+    EXPECT_TRUE(shell.shortcuts.empty());
+    EXPECT_TRUE(messages.plain.empty());
     ctx.location.RemovableMode = false;
     Open();
     EXPECT_TRUE(view.shortcutEnabled);
