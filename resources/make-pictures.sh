@@ -55,3 +55,16 @@ convert -size 128x112 'gradient:#f4f7fb-#dce6f2' \
     -stroke none -fill '#1f3a5f' -font "$font" -pointsize 30 -gravity center -annotate +0-12 '?' \
     -pointsize 13 -gravity south -annotate +0+2 'Help is at hand' \
     -strip PNG24:ImageHelpPics1.png
+
+# Stands in for a user picture that cannot be loaded: a head and shoulders.
+convert -size 88x104 'gradient:#eef2f7-#d5deea' \
+    -fill '#9fb2c8' -stroke '#6d819a' -strokewidth 2 \
+    -draw 'circle 44,38 44,18' -draw 'ellipse 44,104 34,30 180,360' \
+    -strip PNG24:UserPicDefault.png
+
+# The program's icon, for its desktop shortcut: the strip's blue with an orbit around a dot.
+convert -size 256x256 xc:none \
+    -fill '#2f5f9e' -stroke '#24497a' -strokewidth 8 -draw 'roundrectangle 8,8 247,247 40,40' \
+    -fill none -stroke '#b4c8ff' -strokewidth 14 -draw 'ellipse 128,128 92,48 0,360' \
+    -stroke none -fill '#f6c85f' -draw 'circle 128,128 128,100' -fill '#ffffff' -draw 'circle 214,112 214,96' \
+    -resize 64x64 -strip PNG32:Orbilo.png

@@ -10,7 +10,8 @@ LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Message
                                  std::function<void(int topTwips, int leftTwips)> onClosing)
     : strip(ctx.app, StripLogic{window, interpreter, completion, std::move(onClosing)}),
       browse(browseBox, &strip),
-      choose(ctx.app, ctx.siblings, ctx.user, [this] { window.CloseBox(true); }, &strip),
+      choose(ctx.app, ctx.location, ctx.siblings, ctx.user, ctx.launchList,
+             ChooseLogic{listBox, preferences, suiteButtons}, [this] { window.CloseBox(true); }, &strip),
       rules(ctx.siblings, ctx.launchList, services.fileSystem),
       window(ctx.app, ctx.location, ctx.user, ctx.options, ctx.settingsFile, ctx.launchList, ctx.siblings,
              ctx.interpreter, ctx.window, rules, messages, strip, browse, choose),
@@ -25,9 +26,16 @@ LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Message
                                if (strip.isVisible() && !strip.isMinimized())
                                    window.ResetMenuButtons(ctx.window.OpenMenuIndex);
                            }}),
+      registration(ctx.app, ctx.location, ctx.options, services.autostart, messages),
+      homeMachine(ctx.location, ctx.files, ctx.home, services.fileSystem, services.management, messages),
+      listBox(ctx.launchList, rules, actions, messages, choose, [this] { window.CloseBox(true); }),
+      preferences(ctx.app, ctx.location, ctx.options, registration, homeMachine, services.shell,
+                  services.fileSystem, messages, choose, [this](bool resume) { window.CloseBox(resume); }),
+      suiteButtons(suiteActions, [this](bool resume) { window.CloseBox(resume); }),
       m_messages(messages) {
     // Messages shown from now on suspend and resume the strip's floating.
     messages.AttachFloating(&window);
+    messages.SetRememberEnabler([this] { preferences.ReEnableRemember(); });
     strip.SetDesktop({platform::WindowManagerRunning, platform::GiveKeyboard});
     browse.winId();
     choose.winId();
@@ -46,6 +54,7 @@ LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Message
 
 LauncherWindows::~LauncherWindows() {
     m_messages.AttachFloating(nullptr);
+    m_messages.SetRememberEnabler({});
 }
 
 }  // namespace orbilo

@@ -7,6 +7,8 @@
 #include "core/Context.h"
 #include "dialogs/BrowseBox.h"
 #include "dialogs/frmBrowse.h"
+#include "dialogs/OpenFromListBox.h"
+#include "dialogs/PreferencesBox.h"
 #include "dialogs/frmChoose.h"
 #include "interpreter/Autocompletion.h"
 #include "interpreter/Interpreter.h"
@@ -16,6 +18,8 @@
 #include "mainwindow/frmMain.h"
 #include "messages/Messages.h"
 #include "services/Services.h"
+#include "settings/HomeMachine.h"
+#include "settings/StartupRegistration.h"
 #include "suite/SuiteActions.h"
 
 namespace orbilo {
@@ -43,6 +47,12 @@ class LauncherWindows {
     Interpreter interpreter;
     // The Add To List and Open boxes' rules, drawn through `browse`.
     BrowseBox browseBox;
+    // The rules of frmChoose's boxes.
+    StartupRegistration registration;
+    HomeMachine homeMachine;
+    OpenFromListBox listBox;
+    PreferencesBox preferences;
+    SuiteButtons suiteButtons;
 
   private:
     Messages& m_messages;

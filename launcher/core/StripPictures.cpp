@@ -31,6 +31,11 @@ QPixmap HelpPicture(int index) {
     return QPixmap(QStringLiteral(":/pictures/ImageHelpPics%1.png").arg(index));
 }
 
+QPixmap DefaultUserPicture() {
+    EnsurePictures();
+    return QPixmap(QStringLiteral(":/pictures/UserPicDefault.png"));
+}
+
 QString PictureButtonStyle(int up, int pressed, int disabled) {
     EnsurePictures();
     const auto face = [](int index) {

@@ -21,6 +21,8 @@ inline constexpr int kHelpPictureCount = 2;
 // A picture of BButton or ImageHelpPics; an empty pixmap for an index outside the array.
 QPixmap ButtonPicture(int index);
 QPixmap HelpPicture(int index);
+// Stands in for a user picture that cannot be loaded.
+QPixmap DefaultUserPicture();
 // The resource path of a BButton picture, for style sheets ("border-image: url(...)").
 QString ButtonPicturePath(int index);
 // A style sheet that gives push buttons the up, pressed and disabled faces of BButton.

@@ -300,6 +300,62 @@ inline constexpr const char* kCaptionDriveWork = "Drive";
 // A volume in the drive list: its name, then one of these in brackets, by drive type code.
 inline constexpr std::array<const char*, 6> kDriveTypeNames = {"Unknown", "Removable", "Fixed disk",
                                                                 "Network", "CD/DVD",    "RAM disk"};
+// frmChoose's contents: the Open From List groups, the Preferences, Run and Help boxes and the
+// Code List card.
+inline constexpr const char* kLabelListName = "Name :";
+inline constexpr const char* kLabelListPath = "Launch Path :";
+inline constexpr const char* kListOpen = "Open";
+inline constexpr const char* kListRemove = "Remove From List";
+inline constexpr const char* kListRename = "Rename";
+// The File group's panel has always been captioned without the space.
+inline constexpr std::array<const char*, 4> kRenamePanelCaptions = {"New Name :", "New Name:", "New Name :", "New Name :"};
+inline constexpr std::array<const char*, 3> kOptionCaptions = {"  Start With Windows", "  Always On Top", "  Show Add URL Box At Start"};
+inline constexpr const char* kOptionRemember = "Remember My Computer";
+inline constexpr const char* kOptionShortcut = "Create Desktop Shortcut";
+// {name} the program's name.
+inline constexpr const char* kShortcutCreated = "A shortcut for {name} has been placed on your Desktop.";
+inline constexpr const char* kShortcutFailed = "There was error on creating Shortcut. Error type undetermined.";
+inline constexpr const char* kShortcutHotkey = "CTRL+SHIFT+L";
+inline constexpr const char* kHelpHelp = "Help";
+inline constexpr const char* kHelpWebSite = "Web Site";
+
+// The Code List card, section by section.
+struct CodeEntry {
+    const char* code;
+    const char* meaning;
+};
+inline constexpr const char* kCodeFirstCaption = "1st Character of Code :";
+inline constexpr const char* kCodeItemFrame = "Indicates Item Of Command";
+inline constexpr std::array<CodeEntry, 8> kCodeItems = {{
+    {"c", "Control Panel Applet"}, {"d", "Directory/Folder"}, {"e", "Email Address"}, {"f", "File"},
+    {"p", "Program"}, {"r", "Korrin's Program"}, {"t", "Telephone Number"}, {"w", "Web Address (URL)"},
+}};
+inline constexpr const char* kCodeSubstituteFrame = "Indicate A Substitute Text";
+inline constexpr const char* kCodeSubstituteBeforeNote = "(if used before a '/')";
+inline constexpr std::array<CodeEntry, 6> kCodeDomains = {{
+    {"c", ".com"}, {"g", ".gov"}, {"i", ".info"}, {"n", ".net"}, {"o", ".org"}, {"t", ".tv"},
+}};
+inline constexpr const char* kCodeSecondCaption = "2nd Character of Code :";
+inline constexpr const char* kCodeTypeFrame = "Indicates Type of Command";
+inline constexpr std::array<CodeEntry, 4> kCodeTypes = {{
+    {"= (equal)", "Complete"}, {"- (dash)", "Launch Name"}, {". (dot)", "Predefined"}, {"/ (forward slash)", "Short URL"},
+}};
+inline constexpr const char* kCodeSubstituteAfterNote = "(if used after 'w')";
+inline constexpr std::array<CodeEntry, 2> kCodeSchemes = {{
+    {": (colon)", "http://"}, {"; (semicolon)", "http://www."},
+}};
+inline constexpr const char* kCodePredefinedCaption = "Predefined Commands :";
+inline constexpr const char* kCodeFoldersCaption = "Special Folders Commands :";
+inline constexpr std::array<const char*, 16> kCodeFolderNames = {
+    "AllUsersDesktop", "AllUsersStartMenu", "AllUsersPrograms", "AllUsersStartup", "Desktop", "Favorites", "Fonts", "MyDocuments",
+    "NetHood", "PrintHood", "Programs", "Recent", "SendTo", "StartMenu", "Startup", "Templates"};
+inline constexpr const char* kCodePanelsCaption = "Control Panel Commands :";
+inline constexpr std::array<const char*, 18> kCodePanelNames = {
+    "Accessibility", "AddNewPrinter", "AddRemove", "Appearance", "Background", "ControlPanel", "DateTime", "DesktopSettings", "Internet",
+    "Joystick", "Keyboard", "Modem", "Mouse", "Multimedia", "Printers", "Regional", "Screensaver", "System"};
+inline constexpr const char* kCodeMailCaption = "Email Commands :";
+inline constexpr const char* kCodeSiblingsCaption = "Korrin's Program Names :";
+inline constexpr const char* kCodeSiblingsEntry = "All Korrin's Program Name.";
 
 // clang-format on
 

@@ -41,8 +41,10 @@ inline constexpr int kFrameRunLeft = 1560;
 inline constexpr int kFrameRunTop = 240;
 inline constexpr int kFrameRunWidth = 3000;
 inline constexpr FrameRect kFrameOptions{1080, 240, 3840, 2400};
-inline constexpr FrameRect kFrameHelp{1560, 240, 3000, 2160};
-inline constexpr FrameRect kFrameCommand{120, 120, 5760, 6000};
+// Wide enough for the Help and Web Site buttons beside the picture.
+inline constexpr FrameRect kFrameHelp{1560, 240, 3720, 2160};
+// The Code List card: every code and predefined command in small print.
+inline constexpr FrameRect kFrameCommand{120, 120, 5760, 6600};
 inline constexpr int kFrameCancelLeft = 4560;
 inline constexpr int kFrameCancelWidth = 1320;
 inline constexpr int kFrameCancelHeight = 480;

@@ -8,7 +8,9 @@
 namespace orbilo {
 
 struct ShortcutInfo {
-    std::string shortcutPath;  // Windows: "...\Orbilo.lnk"; Linux: ".../Orbilo.desktop"
+    // The folder and the shortcut's name; the shell adds the extension of its shortcuts when it
+    // is missing (Windows: "...\Orbilo" is "...\Orbilo.lnk"; Linux: ".../Orbilo.desktop").
+    std::string shortcutPath;
     std::string targetPath;
     std::string workingDirectory;
     std::string iconLocation;
@@ -42,6 +44,7 @@ class Shell {
     // Full path of a special folder by its system name; empty for a name it does not know. A
     // per-user folder that is missing is made first, as Windows always has them.
     virtual std::string SpecialFolder(const std::string& name) = 0;
+    // Writes the shortcut, replacing one of the same name; it is whole or not there at all.
     virtual void CreateShortcut(const ShortcutInfo& shortcut) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <chrono>
 #include <string_view>
@@ -172,6 +173,55 @@ std::string FileStem(const std::string& path) {
     return name;
 }
 
+// Shortcuts are asked for by name; here they are desktop entries.
+std::string DesktopEntryPath(const std::string& path) {
+    constexpr std::string_view kSuffix = ".desktop";
+    if (path.size() > kSuffix.size() &&
+        path.compare(path.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0) {
+        return path;
+    }
+    return path + std::string(kSuffix);
+}
+
+// An executable carries no icon here: its icon is the picture beside it with the same name
+// (Orbilo.png beside Orbilo.bin), else the theme's icon for programs. Any other file stays.
+std::string DesktopIcon(const std::string& icon) {
+    if (icon.empty()) return icon;
+    struct stat info {};
+    const bool program = ::stat(icon.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                         (icon.ends_with(".bin") || (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0);
+    const bool named = icon.ends_with(".bin") || icon.ends_with(".exe");
+    if (!program && !named) return icon;
+    const auto slash = icon.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : icon.substr(0, slash + 1);
+    for (const char* extension : {".png", ".svg"}) {
+        const std::string picture = folder + FileStem(icon) + extension;
+        if (::stat(picture.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return picture;
+    }
+    return "application-x-executable";
+}
+
+// "CTRL+SHIFT+L" as KDE writes it, "Ctrl+Shift+L".
+std::string KdeShortcut(const std::string& hotkey) {
+    std::string result;
+    std::size_t from = 0;
+    while (from <= hotkey.size()) {
+        const auto plus = std::min(hotkey.find('+', from), hotkey.size());
+        std::string key = hotkey.substr(from, plus - from);
+        while (!key.empty() && key.front() == ' ') key.erase(0, 1);
+        while (!key.empty() && key.back() == ' ') key.pop_back();
+        if (key.empty()) return {};
+        for (std::size_t i = 1; i < key.size(); ++i) {
+            key[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[i])));
+        }
+        key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+        if (!result.empty()) result += '+';
+        result += key;
+        from = plus + 1;
+    }
+    return result;
+}
+
 }  // namespace
 
 void LinuxShell::StartCommandLine(const std::string& commandLine) {
@@ -261,11 +311,13 @@ std::string LinuxShell::SpecialFolder(const std::string& name) {
     return {};
 }
 
-// The hot key and the window style have no place in a launcher file and are not written.
+// A shortcut is a desktop entry: the executable in its folder, under its own name, with the
+// program's icon. The window style has no place in one.
 void LinuxShell::CreateShortcut(const ShortcutInfo& shortcut) {
     if (shortcut.shortcutPath.empty()) throw ServiceError("the shortcut has no file name");
     if (shortcut.targetPath.empty()) throw ServiceError("the shortcut has no target");
-    std::string name = FileStem(shortcut.shortcutPath);
+    const std::string path = DesktopEntryPath(shortcut.shortcutPath);
+    std::string name = FileStem(path);
     if (name.empty()) name = shortcut.description;
     std::string text = "[Desktop Entry]\nType=Application\nVersion=1.0\n";
     text += "Name=" + EscapeDesktopString(name) + "\n";
@@ -274,11 +326,18 @@ void LinuxShell::CreateShortcut(const ShortcutInfo& shortcut) {
     if (!shortcut.workingDirectory.empty()) {
         text += "Path=" + EscapeDesktopString(shortcut.workingDirectory) + "\n";
     }
-    const std::string icon = WithoutIconIndex(shortcut.iconLocation);
+    const std::string icon = DesktopIcon(WithoutIconIndex(shortcut.iconLocation));
     if (!icon.empty()) text += "Icon=" + EscapeDesktopString(icon) + "\n";
     text += "Terminal=false\n";
+    // The form in which desktops that take a global shortcut from the entry itself read it.
+    const std::string hotkey = KdeShortcut(shortcut.hotkey);
+    if (!hotkey.empty()) text += "X-KDE-Shortcuts=" + EscapeDesktopString(hotkey) + "\n";
     // GNOME and others start a launcher on the desktop only when it is executable.
-    WriteFileAtomically(shortcut.shortcutPath, text, AtomicWriteOptions{true});
+    WriteFileAtomically(path, text, AtomicWriteOptions{true});
+    // and, on GNOME's desktop, only once it is marked trusted. Where GIO cannot mark it (no gio,
+    // no metadata store) the entry is made all the same; a double-click then asks first.
+    RunAndCapture({"gio", "set", path, "metadata::trusted", "true"}, kHandlerQueryMaxBytes,
+                  kHandlerQueryTimeout);
 }
 
 }  // namespace orbilo::platform

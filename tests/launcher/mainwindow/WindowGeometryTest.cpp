@@ -184,7 +184,7 @@ TEST(WindowGeometryTest, ListFormHeightsTitlesAndCancelRowPerBox) {
         {"Run, three siblings", Box::Run, false, 2, "Korrin's Programs", 1455, false, "", 1455, false},
         {"Preferences", Box::Preferences, false, 0, "Options", 2760, false, "", 2760, false},
         {"Help", Box::Help, false, 0, "Help", 2520 + 600, true, "Hide", 2520, false},
-        {"Code List", Box::CodeList, false, 0, "Code", 6240 + 600, true, "Hide", 6240, false},
+        {"Code List", Box::CodeList, false, 0, "Code", 6840 + 600, true, "Hide", 6840, false},
         // With a user picture: FrameUser (1920 high) at H below Run, Preferences and Help; the
         // Help box's Hide moves down by 1440; Code List and Open From List are unchanged.
         {"Run with a picture", Box::Run, true, 0, "Korrin's Program", 975 + 2040, false, "", 975 + 1440,
@@ -192,7 +192,7 @@ TEST(WindowGeometryTest, ListFormHeightsTitlesAndCancelRowPerBox) {
         {"Preferences with a picture", Box::Preferences, true, 0, "Options", 2760 + 2040, false, "",
          2760 + 1440, true},
         {"Help with a picture", Box::Help, true, 0, "Help", 2520 + 2040, true, "Hide", 2520 + 1440, true},
-        {"Code List with a picture", Box::CodeList, true, 0, "Code", 6240 + 600, true, "Hide", 6240, false},
+        {"Code List with a picture", Box::CodeList, true, 0, "Code", 6840 + 600, true, "Hide", 6840, false},
         {"Open From List with a picture", Box::OpenFromList, true, 0, "List", 1800 + 600, true, "Cancel",
          1800, false},
     };

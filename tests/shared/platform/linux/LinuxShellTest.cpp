@@ -273,25 +273,50 @@ TEST_F(LinuxShellTest, ASpecialFolderThatCannotBeMadeFailsToOpen) {
     EXPECT_FALSE(fs::exists(m_record));
 }
 
-TEST_F(LinuxShellTest, CreateShortcutWritesAnExecutableLauncher) {
+TEST_F(LinuxShellTest, CreateShortcutWritesATrustedExecutableDesktopEntry) {
+    const std::string gioRecord = m_folder + "/gio.record";
+    WriteRecorder(m_bin + "/gio", gioRecord);
+    const std::string program = m_folder + "/My Apps/Orbilo/";
+    fs::create_directories(program);
+    WriteText(program + "Orbilo.bin", "");
+    WriteText(program + "Orbilo.png", "");
+    fs::create_directories(m_folder + "/Desktop");
+    const std::string entry = m_folder + "/Desktop/Orbilo.desktop";
+    WriteText(entry, "an older launcher");
+
     ShortcutInfo shortcut;
-    shortcut.shortcutPath = m_folder + "/Desktop/Orbilo.desktop";
-    shortcut.targetPath = "/opt/My Apps/Orbilo/Orbilo.bin";
-    shortcut.workingDirectory = "/opt/My Apps/Orbilo/";
-    shortcut.iconLocation = "/opt/My Apps/Orbilo/Orbilo.bin, 0";
+    shortcut.shortcutPath = m_folder + "/Desktop/Orbilo";
+    shortcut.targetPath = program + "Orbilo.bin";
+    shortcut.workingDirectory = program;
+    shortcut.iconLocation = program + "Orbilo.bin, 0";
     shortcut.description = "Orbilo";
     shortcut.hotkey = "CTRL+SHIFT+L";
-    fs::create_directories(m_folder + "/Desktop");
-    WriteText(shortcut.shortcutPath, "an older launcher");
-
     m_shell.CreateShortcut(shortcut);
-    EXPECT_EQ(ReadText(shortcut.shortcutPath),
-              "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Orbilo\nComment=Orbilo\n"
-              "Exec=\"/opt/My Apps/Orbilo/Orbilo.bin\"\nPath=/opt/My Apps/Orbilo/\n"
-              "Icon=/opt/My Apps/Orbilo/Orbilo.bin\nTerminal=false\n");
-    EXPECT_EQ(PermissionBits(shortcut.shortcutPath) & 0111, 0111u);
+
+    EXPECT_EQ(ReadText(entry), "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Orbilo\nComment=Orbilo\n"
+                               "Exec=\"" + program + "Orbilo.bin\"\nPath=" + program + "\nIcon=" + program +
+                                   "Orbilo.png\nTerminal=false\nX-KDE-Shortcuts=Ctrl+Shift+L\n");
+    EXPECT_EQ(PermissionBits(entry) & 0111, 0111u);
+    EXPECT_EQ(WaitForRecord(gioRecord), (Words{"set", entry, "metadata::trusted", "true"}));
+    EXPECT_FALSE(fs::exists(m_folder + "/Desktop/Orbilo.desktop.desktop"));
+}
+
+TEST_F(LinuxShellTest, AShortcutIconFallsBackToTheThemesProgramIconAndGioIsOptional) {
+    // Only the recording xdg-open on PATH: no gio to mark the entry trusted.
+    m_environment.Set("PATH", m_bin);
+    ShortcutInfo shortcut;
+    shortcut.shortcutPath = m_folder + "/Orbilo.desktop";
+    shortcut.targetPath = "/opt/Orbilo/Orbilo.bin";
+    shortcut.iconLocation = "/opt/Orbilo/Orbilo.bin, 0";
+    m_shell.CreateShortcut(shortcut);
+    const std::string text = ReadText(m_folder + "/Orbilo.desktop");
+    EXPECT_NE(text.find("\nIcon=application-x-executable\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("X-KDE-Shortcuts"), std::string::npos) << text;
 
     shortcut.targetPath = "";
+    EXPECT_THROW(m_shell.CreateShortcut(shortcut), ServiceError);
+    shortcut.targetPath = "/opt/Orbilo/Orbilo.bin";
+    shortcut.shortcutPath = m_folder + "/no such folder/Orbilo";
     EXPECT_THROW(m_shell.CreateShortcut(shortcut), ServiceError);
 }
 
