@@ -13,19 +13,6 @@
 
 namespace orbilo::help {
 
-std::string QuotedForCommandLine(const std::string& path) {
-    std::string quoted = "'";
-    for (char c : path) {
-        if (c == '\'') {
-            quoted += "'\\''";
-        } else {
-            quoted += c;
-        }
-    }
-    quoted += '\'';
-    return quoted;
-}
-
 std::string HelpStartup::LauncherExeIn(const std::string& folder) const {
     return folder + m_ctx.start.launcherName + m_ctx.start.executableSuffix;
 }
@@ -381,7 +368,8 @@ void HelpStartup::ActivateLauncher() {
     const std::string& path = m_ctx.start.LauncherExePath;
     try {
         if (path.empty()) throw ServiceError("no executable recorded for the launcher");
-        m_services.shell.StartCommandLine(QuotedForCommandLine(path));
+        // The shell takes a whole line that names a program file as that program, spaces and all.
+        m_services.shell.StartCommandLine(path);
     } catch (const std::exception&) {
         m_messages.Show(HelpMessageId::MessageRunParentError);
     }

@@ -20,9 +20,6 @@ inline constexpr const char* kHelpFolderName = "Help";
 
 enum class HelpStartOutcome { ShowWindow, EndProgram };
 
-// A path as one word of a command line: single-quoted, so that spaces and quotes stay in it.
-std::string QuotedForCommandLine(const std::string& path);
-
 class HelpStartup {
   public:
     HelpStartup(HelpContext& ctx, const Services& services, HelpMessages& messages)

@@ -343,7 +343,7 @@ TEST(HelpStartupMedia, FailuresAreReportedWithTheirTagsAndStartUpGoesOn) {
     }
 }
 
-TEST(HelpActivate, BringsTheRunningLauncherForwardElseStartsItQuoted) {
+TEST(HelpActivate, BringsTheRunningLauncherForwardElseStartsIt) {
     Fixture f;
     f.ctx.start.LauncherExePath = "/home/ann/My Apps/Orbilo/Orbilo.bin";
     f.services.beacon.otherInstanceRunning = true;
@@ -353,16 +353,12 @@ TEST(HelpActivate, BringsTheRunningLauncherForwardElseStartsItQuoted) {
 
     f.services.beacon.otherInstanceRunning = false;
     f.startup.ActivateLauncher();
-    EXPECT_EQ(f.services.shell.started, std::vector<std::string>{"'/home/ann/My Apps/Orbilo/Orbilo.bin'"});
+    EXPECT_EQ(f.services.shell.started, std::vector<std::string>{"/home/ann/My Apps/Orbilo/Orbilo.bin"});
     EXPECT_TRUE(f.Shown().empty());
 
     f.services.shell.FailOn("StartCommandLine");
     f.startup.ActivateLauncher();
     EXPECT_EQ(f.Shown(), std::vector<std::string>{f.Text(HelpMessageId::MessageRunParentError)});
-}
-
-TEST(HelpActivate, QuotingKeepsEveryCharacterOfThePath) {
-    EXPECT_EQ(QuotedForCommandLine("/a/it's here/x"), "'/a/it'\\''s here/x'");
 }
 
 TEST(HelpMessagesDialog, HeadAndTitleFollowTheName) {
