@@ -8,6 +8,10 @@
 
 namespace orbilo::help {
 
+WindowPlacement PlacementFor(int screenWidthTwips, int screenHeightTwips) {
+    return {screenHeightTwips < 10000 ? 400 : 700, screenWidthTwips < 13000 ? 400 : 700};
+}
+
 HelpWindow::HelpWindow(HelpContext& ctx, FileSystem& files, VolumeList& volumes, HelpMessages& messages,
                        HelpStartup& startup)
     : m_ctx(ctx),

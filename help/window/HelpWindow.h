@@ -32,6 +32,15 @@ inline constexpr int kNavFaceDisabled = 2;
 inline constexpr int kGoBackLeftTwips = 120;
 inline constexpr int kGoBackPressedLeftTwips = 60;
 
+// Where the window is placed at load, in twips from the screen's top left corner: nearer the
+// corner on a small screen.
+struct WindowPlacement {
+    int topTwips = 0;
+    int leftTwips = 0;
+    bool operator==(const WindowPlacement&) const = default;
+};
+WindowPlacement PlacementFor(int screenWidthTwips, int screenHeightTwips);
+
 enum class FocusRequest { None, PictureMain, TextAddName, ProgRename, FileRename };
 
 struct MainDemoModel {

@@ -3,6 +3,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -164,8 +167,14 @@ frmHelp::frmHelp(HelpWindow& logic, std::function<void()> onExit) : m_logic(logi
     connect(CommandActivate, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandActivateClick(); }); });
     connect(CommandExit, &QPushButton::clicked, this, [this] { close(); });
 
-    // Placed as the system places it: nearer the corner on a small screen.
-    move(700 / kTwipsPerPixel, 700 / kTwipsPerPixel);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const double twipsPerPixel = 1440.0 / std::max(1.0, screen->logicalDotsPerInch());
+        const QRect area = screen->geometry();
+        const WindowPlacement place = PlacementFor(static_cast<int>(area.width() * twipsPerPixel),
+                                                   static_cast<int>(area.height() * twipsPerPixel));
+        move(area.left() + static_cast<int>(place.leftTwips / twipsPerPixel),
+             area.top() + static_cast<int>(place.topTwips / twipsPerPixel));
+    }
     Render();
 }
 

@@ -69,6 +69,12 @@ TEST(HelpWindowStart, TopicZeroWithTheImitationDressedAndNoNavigation) {
     EXPECT_EQ(f.window.TakeFocusRequest(), FocusRequest::PictureMain);
 }
 
+TEST(HelpWindowStart, PlacedNearerTheCornerOnASmallScreen) {
+    EXPECT_EQ(PlacementFor(800 * 15, 600 * 15), (WindowPlacement{400, 400}));
+    EXPECT_EQ(PlacementFor(12999, 10000), (WindowPlacement{700, 400}));
+    EXPECT_EQ(PlacementFor(13000, 9999), (WindowPlacement{400, 700}));
+}
+
 TEST(HelpWindowNavigation, ShowAndHideTopicListSelectTopicsOneAndZero) {
     Fixture f;
     f.window.CommandTopicClick();
