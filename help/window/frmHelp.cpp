@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -23,8 +24,8 @@ namespace orbilo::help {
 namespace {
 
 // The picture frames share one place in the picture area.
-constexpr QRect kPictureArea{224, 8, 560, 350};
-constexpr QRect kIntroFrame{0, 0, 560, 350};
+constexpr QRect kPictureArea{240, 8, 544, 350};
+constexpr QRect kIntroFrame{0, 0, 544, 350};
 constexpr int kTwipsPerPixel = 15;
 constexpr const char* kGrey = "#c0c0c0";
 
@@ -179,18 +180,18 @@ frmHelp::frmHelp(HelpWindow& logic, std::function<void()> onExit) : m_logic(logi
 }
 
 void frmHelp::BuildLeftColumn() {
-    FrameTopic = Group(this, "FrameTopic", Q(texts::kFrameTopic), QRect(8, 8, 208, 350));
+    FrameTopic = Group(this, "FrameTopic", Q(texts::kFrameTopic), QRect(8, 8, 226, 350));
     OptionTopic[0] = Named(new QRadioButton(FrameTopic), "OptionTopic", Q(texts::kMainWindowCaption));
     OptionTopic[0]->hide();
     for (int i = 1; i < 13; ++i) {
         const QString title = Q(texts::kTopicTitles[static_cast<std::size_t>(i)]);
         auto* option = Named(new QRadioButton(title, FrameTopic), "OptionTopic", title);
-        option->setGeometry(12, 22 + (i - 1) * 26, 188, 22);
+        option->setGeometry(8, 22 + (i - 1) * 26, 214, 22);
         OptionTopic[static_cast<std::size_t>(i)] = option;
         connect(option, &QRadioButton::clicked, this, [this, i] { Act([this, i] { m_logic.OptionTopicClick(i); }); });
     }
 
-    FrameHelp = Group(this, "FrameHelp", Q(texts::kFrameHelp), QRect(8, 8, 208, 350));
+    FrameHelp = Group(this, "FrameHelp", Q(texts::kFrameHelp), QRect(8, 8, 226, 350));
     auto* column = new QVBoxLayout(FrameHelp);
     column->setSpacing(5);
     for (std::size_t i = 0; i < texts::kHelpOnHelpTop.size(); ++i) {
@@ -211,9 +212,19 @@ void frmHelp::BuildLeftColumn() {
 
 void frmHelp::BuildDetails() {
     FrameInfo = Group(this, "FrameInfo", Q(texts::kFrameInfoDefault), QRect(8, 362, 576, 150));
-    LabelInfo = Label(FrameInfo, "LabelInfo", QString(), QRect(10, 18, 450, 128), true);
+    // A long page scrolls rather than being cut off.
+    auto* scroll = Named(new QScrollArea(FrameInfo), "ScrollInfo", Q(texts::kFrameInfoDefault));
+    scroll->setGeometry(6, 18, 456, 128);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    LabelInfo = Label(nullptr, "LabelInfo", QString(), QRect(), true);
     LabelInfo->setAttribute(Qt::WA_TranslucentBackground);
     LabelInfo->setTextFormat(Qt::PlainText);
+    LabelInfo->setContentsMargins(4, 0, 4, 0);
+    scroll->setWidget(LabelInfo);
+    LabelInfo->setAutoFillBackground(false);
 
     FrameHide = Named(new QWidget(FrameInfo), "FrameHide");
     FrameHide->setGeometry(468, 16, 100, 28);
@@ -264,7 +275,7 @@ void frmHelp::BuildMainDemo(QGroupBox* frame) {
     textMain->onDoubleClick = [this] { Act([this] { m_logic.TextMainDoubleClick(); }); };
     connect(TextMain, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_logic.TextMainChange(text.toStdString()); });
-    CommandWeb = Button(frame, "CommandWeb", QString(), QRect(312, 22, 28, 24));
+    CommandWeb = Button(frame, "CommandWeb", QString(), QRect(310, 22, 28, 24));
     CommandWeb->setAccessibleName(Q(texts::kWebTip));
     CommandWeb->setToolTip(Q(texts::kWebTip));
     connect(CommandX, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandXClick(); }); });
@@ -272,7 +283,7 @@ void frmHelp::BuildMainDemo(QGroupBox* frame) {
     connect(CommandWeb, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandWebClick(); }); });
     for (int i = 0; i < 7; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        auto* button = Button(frame, "CommandMenu", Q(texts::kMenuCaptions[at]), QRect(344 + i * 29, 22, 27, 24));
+        auto* button = Button(frame, "CommandMenu", Q(texts::kMenuCaptions[at]), QRect(340 + i * 28, 22, 26, 24));
         button->setAccessibleName(Q(texts::kMenuTips[at]));
         button->setToolTip(Q(texts::kMenuTips[at]));
         CommandMenu[at] = button;
@@ -289,8 +300,8 @@ void frmHelp::BuildMainDemo(QGroupBox* frame) {
                                                                   : QRect(x - 324, bottom - 8, 320, 14));
         label->setAlignment((right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     };
-    pointer(326, 76, texts::kLegend[0], false);
-    for (int i = 0; i < 7; ++i) pointer(357 + i * 29, 90 + i * 12, texts::kLegend[static_cast<std::size_t>(i + 1)], false);
+    pointer(324, 76, texts::kLegend[0], false);
+    for (int i = 0; i < 7; ++i) pointer(353 + i * 28, 90 + i * 12, texts::kLegend[static_cast<std::size_t>(i + 1)], false);
     pointer(43, 62, texts::kLegend[8], true);
     auto* files = Label(frame, "LabelLegend", Q(texts::kLegend[9]), QRect(120, 48, 180, 14));
     files->setAlignment(Qt::AlignCenter);
@@ -316,18 +327,18 @@ void frmHelp::BuildMainDemo(QGroupBox* frame) {
     FrameUrlAdded->setGeometry(8, 172, 332, 62);
     added->onClick = [this] { Act([this] { m_logic.FrameUrlAddedClick(); }); };
 
-    FrameRun = Group(frame, "FrameRun", Q(texts::kFrameRun), QRect(348, 172, 200, 56));
-    CommandRun1 = Button(FrameRun, "CommandRun1", Q(texts::kRun1), QRect(10, 22, 84, 26));
-    CommandRun2 = Button(FrameRun, "CommandRun2", Q(texts::kRun2), QRect(104, 22, 84, 26));
+    FrameRun = Group(frame, "FrameRun", Q(texts::kFrameRun), QRect(344, 172, 192, 56));
+    CommandRun1 = Button(FrameRun, "CommandRun1", Q(texts::kRun1), QRect(8, 22, 84, 26));
+    CommandRun2 = Button(FrameRun, "CommandRun2", Q(texts::kRun2), QRect(100, 22, 84, 26));
     connect(CommandRun1, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandRunClick(); }); });
     connect(CommandRun2, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandRunClick(); }); });
 
-    FrameLaunchHelp = Group(frame, "FrameLaunchHelp", Q(texts::kLauncherName), QRect(348, 172, 200, 172));
-    CommandHelpHelp = Button(FrameLaunchHelp, "CommandHelpHelp", Q(texts::kHelpHelp), QRect(10, 22, 84, 26));
-    CommandHelpWeb = Button(FrameLaunchHelp, "CommandHelpWeb", Q(texts::kHelpWeb), QRect(104, 22, 84, 26));
+    FrameLaunchHelp = Group(frame, "FrameLaunchHelp", Q(texts::kLauncherName), QRect(344, 172, 192, 172));
+    CommandHelpHelp = Button(FrameLaunchHelp, "CommandHelpHelp", Q(texts::kHelpHelp), QRect(8, 22, 84, 26));
+    CommandHelpWeb = Button(FrameLaunchHelp, "CommandHelpWeb", Q(texts::kHelpWeb), QRect(100, 22, 84, 26));
     LabelHelpVersion = Label(FrameLaunchHelp, "LabelHelpVersion", QString(), QRect(10, 52, 180, 14));
     ImageHelp = Named(new QLabel(FrameLaunchHelp), "ImageHelp", Q(texts::kHelpHelp));
-    ImageHelp->setGeometry(36, 72, 128, 92);
+    ImageHelp->setGeometry(32, 72, 128, 92);
     ImageHelp->setScaledContents(true);
     connect(CommandHelpHelp, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandHelpHelpClick(); }); });
     connect(CommandHelpWeb, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandHelpWebClick(); }); });
@@ -384,17 +395,17 @@ void frmHelp::BuildAddToList(QGroupBox* frame) {
     CommandAddCancel = FaceButton(FrameAddCancel, "CommandAddCancel", Q(texts::kCancel), QRect(6, 19, 70, 24));
     connect(CommandAddCancel, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandAddCancelClick(); }); });
 
-    FrameFindPath = Group(frame, "FrameFindPath", Q(texts::kFrameFindPath), QRect(396, 18, 156, 202));
+    FrameFindPath = Group(frame, "FrameFindPath", Q(texts::kFrameFindPath), QRect(394, 18, 146, 250));
     CommandProgramPath =
-        FaceButton(FrameFindPath, "CommandProgramPath", Q(texts::kFindProgramPath), QRect(8, 20, 140, 26));
-    Label(FrameFindPath, "LabelFindPath", Q(texts::kFindPathText1), QRect(8, 50, 142, 100), true);
-    Label(FrameFindPath, "LabelFindPath", Q(texts::kFindPathText2), QRect(8, 154, 142, 44), true);
+        FaceButton(FrameFindPath, "CommandProgramPath", Q(texts::kFindProgramPath), QRect(6, 20, 134, 26));
+    Label(FrameFindPath, "LabelFindPath", Q(texts::kFindPathText1), QRect(6, 50, 136, 140), true);
+    Label(FrameFindPath, "LabelFindPath", Q(texts::kFindPathText2), QRect(6, 194, 136, 52), true);
     connect(CommandProgramPath, &QPushButton::pressed, this, [this] { Act([this] { m_logic.CommandProgramPathMouse(true); }); });
     connect(CommandProgramPath, &QPushButton::released, this, [this] { Act([this] { m_logic.CommandProgramPathMouse(false); }); });
 
     auto* info = new ClickFrame(Q(texts::kAddedInfo), frame);
     FrameAddedInfo = Named(static_cast<QGroupBox*>(info), "FrameAddedInfo", Q(texts::kAddedInfo));
-    FrameAddedInfo->setGeometry(396, 226, 156, 96);
+    FrameAddedInfo->setGeometry(394, 272, 146, 50);
     info->onClick = [this] { Act([this] { m_logic.FrameAddedInfoClick(); }); };
 }
 
@@ -410,18 +421,18 @@ void frmHelp::BuildOpenFromList(QGroupBox* frame) {
     const std::array<const char*, 2> renameFrames = {"FrameListProgRename", "FrameListFileRename"};
     for (int g = 0; g < 2; ++g) {
         const auto at = static_cast<std::size_t>(g);
-        QGroupBox* group = Group(frame, frameNames[at], Q(captions[at]), QRect(8 + g * 274, 18, 268, 210));
+        QGroupBox* group = Group(frame, frameNames[at], Q(captions[at]), QRect(8 + g * 270, 18, 262, 210));
         FrameList[at] = group;
         ComboListName[at] = Named(new QListWidget(group), nameNames[at], QStringLiteral("Name"));
         ComboListName[at]->setGeometry(8, 20, 100, 84);
         ComboListPath[at] = Named(new QListWidget(group), pathNames[at], QStringLiteral("Path"));
-        ComboListPath[at]->setGeometry(112, 20, 148, 84);
+        ComboListPath[at]->setGeometry(112, 20, 142, 84);
         CommandListOpen[at] = FaceButton(group, openNames[at], Q(texts::kOpen), QRect(8, 110, 58, 24));
         CommandListRemove[at] = FaceButton(group, removeNames[at], Q(texts::kRemoveFromList), QRect(70, 110, 116, 24));
-        CommandListRename[at] = FaceButton(group, renameNames[at], Q(texts::kRename), QRect(190, 110, 70, 24));
-        FrameListRename[at] = Group(group, renameFrames[at], Q(renameCaptions[at]), QRect(8, 140, 252, 62));
+        CommandListRename[at] = FaceButton(group, renameNames[at], Q(texts::kRename), QRect(190, 110, 64, 24));
+        FrameListRename[at] = Group(group, renameFrames[at], Q(renameCaptions[at]), QRect(8, 140, 246, 62));
         TextListRename[at] = Named(new QLineEdit(FrameListRename[at]), "TextListRename", Q(renameCaptions[at]));
-        TextListRename[at]->setGeometry(8, 18, 236, 20);
+        TextListRename[at]->setGeometry(8, 18, 230, 20);
         CommandListRenameOK[at] = FaceButton(FrameListRename[at], "CommandListRenameOK", Q(texts::kOk), QRect(8, 40, 60, 20));
         CommandListRenameCancel[at] =
             FaceButton(FrameListRename[at], "CommandListRenameCancel", Q(texts::kCancel), QRect(74, 40, 70, 20));
@@ -443,11 +454,11 @@ void frmHelp::BuildOpenFromList(QGroupBox* frame) {
         connect(CommandListRenameCancel[at], &QPushButton::clicked, this,
                 [this, g] { Act([this, g] { m_logic.ListRenameCancelClick(g); }); });
     }
-    FrameOpenInfo = Group(frame, "FrameOpenInfo", QString(), QRect(8, 232, 542, 84));
+    FrameOpenInfo = Group(frame, "FrameOpenInfo", QString(), QRect(8, 232, 528, 84));
     FrameOpenInfo->setAccessibleName(Q(texts::kOpenInfo1));
-    Label(FrameOpenInfo, "LabelOpenInfo", Q(texts::kOpenInfo1), QRect(8, 10, 526, 34), true);
-    Label(FrameOpenInfo, "LabelOpenInfo", Q(texts::kOpenInfo2), QRect(8, 48, 526, 30), true);
-    Label(frame, "LabelOpenUnder", Q(texts::kOpenUnder), QRect(8, 322, 542, 16));
+    Label(FrameOpenInfo, "LabelOpenInfo", Q(texts::kOpenInfo1), QRect(8, 10, 512, 34), true);
+    Label(FrameOpenInfo, "LabelOpenInfo", Q(texts::kOpenInfo2), QRect(8, 48, 512, 30), true);
+    Label(frame, "LabelOpenUnder", Q(texts::kOpenUnder), QRect(8, 322, 528, 16));
 }
 
 void frmHelp::Act(const std::function<void()>& call) {

@@ -53,7 +53,7 @@ grep -q OrbiloHelp "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini" &&
     fail "the help beside Orbilo recorded its path: $(cat "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini")"
 
 # The imitated strip reacts: "?" opens the imitated Help box (photographed).
-click "$window" $((224 + 344 + 5 * 29 + 13)) $((8 + 22 + 12))
+click "$window" $((240 + 340 + 5 * 28 + 13)) $((8 + 22 + 12))
 [[ -n "$shots" ]] && e2e_screenshot "$shots/help-imitated-help-box-$desktop.png"
 
 # A second start ends at once; the first keeps the keyboard.
