@@ -24,9 +24,11 @@ namespace orbilo::help {
 namespace {
 
 // The picture frames share one place in the picture area.
-constexpr QRect kPictureArea{240, 8, 544, 350};
-constexpr QRect kIntroFrame{0, 0, 544, 350};
+constexpr QRect kPictureArea{240, 8, 544, 340};
+constexpr QRect kIntroFrame{0, 0, 544, 340};
 constexpr int kTwipsPerPixel = 15;
+// What a window manager's frame usually adds around the window: borders and a title bar.
+constexpr QSize kFrameAllowance{8, 30};
 constexpr const char* kGrey = "#c0c0c0";
 
 QString Q(const std::string& text) {
@@ -140,7 +142,7 @@ frmHelp::frmHelp(HelpWindow& logic, std::function<void()> onExit) : m_logic(logi
     QFont font = this->font();
     font.setPointSize(8);
     setFont(font);
-    setFixedSize(792, 552);
+    setFixedSize(792, 528);
 
     PictureMain = Named(new PictureArea(this), "PictureMain", Q(texts::kMainWindowCaption));
     PictureMain->setGeometry(kPictureArea);
@@ -161,9 +163,9 @@ frmHelp::frmHelp(HelpWindow& logic, std::function<void()> onExit) : m_logic(logi
     BuildLeftColumn();
     BuildDetails();
 
-    CommandTopic = Button(this, "CommandTopic", Q(texts::kShowTopic), QRect(8, 518, 128, 28));
-    CommandActivate = Button(this, "CommandActivate", Q(texts::kLabelActivate), QRect(144, 518, 160, 28));
-    CommandExit = Button(this, "CommandExit", Q(texts::kExit), QRect(696, 518, 88, 28));
+    CommandTopic = Button(this, "CommandTopic", Q(texts::kShowTopic), QRect(8, 496, 128, 26));
+    CommandActivate = Button(this, "CommandActivate", Q(texts::kLabelActivate), QRect(144, 496, 160, 26));
+    CommandExit = Button(this, "CommandExit", Q(texts::kExit), QRect(696, 496, 88, 26));
     connect(CommandTopic, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandTopicClick(); }); });
     connect(CommandActivate, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandActivateClick(); }); });
     connect(CommandExit, &QPushButton::clicked, this, [this] { close(); });
@@ -173,14 +175,19 @@ frmHelp::frmHelp(HelpWindow& logic, std::function<void()> onExit) : m_logic(logi
         const QRect area = screen->geometry();
         const WindowPlacement place = PlacementFor(static_cast<int>(area.width() * twipsPerPixel),
                                                    static_cast<int>(area.height() * twipsPerPixel));
-        move(area.left() + static_cast<int>(place.leftTwips / twipsPerPixel),
-             area.top() + static_cast<int>(place.topTwips / twipsPerPixel));
+        // On the smallest screens the window and its frame stay whole on the screen.
+        const QRect free = screen->availableGeometry();
+        const int left = std::min(area.left() + static_cast<int>(place.leftTwips / twipsPerPixel),
+                                  free.right() + 1 - width() - kFrameAllowance.width());
+        const int top = std::min(area.top() + static_cast<int>(place.topTwips / twipsPerPixel),
+                                 free.bottom() + 1 - height() - kFrameAllowance.height());
+        move(std::max(free.left(), left), std::max(free.top(), top));
     }
     Render();
 }
 
 void frmHelp::BuildLeftColumn() {
-    FrameTopic = Group(this, "FrameTopic", Q(texts::kFrameTopic), QRect(8, 8, 226, 350));
+    FrameTopic = Group(this, "FrameTopic", Q(texts::kFrameTopic), QRect(8, 8, 226, 340));
     OptionTopic[0] = Named(new QRadioButton(FrameTopic), "OptionTopic", Q(texts::kMainWindowCaption));
     OptionTopic[0]->hide();
     for (int i = 1; i < 13; ++i) {
@@ -191,7 +198,7 @@ void frmHelp::BuildLeftColumn() {
         connect(option, &QRadioButton::clicked, this, [this, i] { Act([this, i] { m_logic.OptionTopicClick(i); }); });
     }
 
-    FrameHelp = Group(this, "FrameHelp", Q(texts::kFrameHelp), QRect(8, 8, 226, 350));
+    FrameHelp = Group(this, "FrameHelp", Q(texts::kFrameHelp), QRect(8, 8, 226, 340));
     auto* column = new QVBoxLayout(FrameHelp);
     column->setSpacing(5);
     for (std::size_t i = 0; i < texts::kHelpOnHelpTop.size(); ++i) {
@@ -211,10 +218,10 @@ void frmHelp::BuildLeftColumn() {
 }
 
 void frmHelp::BuildDetails() {
-    FrameInfo = Group(this, "FrameInfo", Q(texts::kFrameInfoDefault), QRect(8, 362, 576, 150));
+    FrameInfo = Group(this, "FrameInfo", Q(texts::kFrameInfoDefault), QRect(8, 350, 576, 140));
     // A long page scrolls rather than being cut off.
     auto* scroll = Named(new QScrollArea(FrameInfo), "ScrollInfo", Q(texts::kFrameInfoDefault));
-    scroll->setGeometry(6, 18, 456, 128);
+    scroll->setGeometry(6, 18, 456, 118);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -237,7 +244,7 @@ void frmHelp::BuildDetails() {
     connect(CommandRestart, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandRestartClick(); }); });
 
     FrameGo = Named(new QWidget(FrameInfo), "FrameGo");
-    FrameGo->setGeometry(464, 82, 108, 64);
+    FrameGo->setGeometry(464, 74, 108, 64);
     ImageGoBack = Named(new QPushButton(FrameGo), "ImageGoBack", Q(texts::kGoBack));
     ImageGoBack->setGeometry(kGoBackLeftTwips / kTwipsPerPixel, 4, 32, 32);
     LabelGoBack = Label(FrameGo, "LabelGoBack", Q(texts::kGoBack), QRect(0, 40, 52, 16));
@@ -253,9 +260,9 @@ void frmHelp::BuildDetails() {
     connect(ImageGoContinue, &QPushButton::released, this, [this] { Act([this] { m_logic.ContinueMouseUp(); }); });
     connect(ImageGoContinue, &QPushButton::clicked, this, [this] { Act([this] { m_logic.ContinueClick(); }); });
 
-    FrameUser = Group(this, "FrameUser", Q(texts::kFrameUser), QRect(592, 362, 192, 150));
+    FrameUser = Group(this, "FrameUser", Q(texts::kFrameUser), QRect(592, 350, 192, 140));
     ImageUser = Named(new QLabel(FrameUser), "ImageUser", Q(texts::kFrameUser));
-    ImageUser->setGeometry(16, 20, 160, 120);
+    ImageUser->setGeometry(16, 20, 160, 114);
     ImageUser->setAlignment(Qt::AlignCenter);
     ImageUser->setPixmap(DefaultUserPicture());
 }
@@ -308,7 +315,7 @@ void frmHelp::BuildMainDemo(QGroupBox* frame) {
     Label(frame, "LabelLegend", Q(texts::kLegendExit), QRect(10, 96, 80, 14));
 
     // The boxes under the strip.
-    FrameWeb = Group(frame, "FrameWeb", Q(texts::kAddUrl), QRect(8, 172, 332, 62));
+    FrameWeb = Group(frame, "FrameWeb", Q(texts::kAddUrl), QRect(8, 168, 332, 62));
     TextWebUrl = Named(new QLineEdit(FrameWeb), "TextWebUrl", Q(texts::kAddUrl));
     TextWebUrl->setGeometry(8, 16, 316, 20);
     TextWebName = Named(new QLineEdit(FrameWeb), "TextWebName", Q(texts::kLaunchName));
@@ -324,27 +331,27 @@ void frmHelp::BuildMainDemo(QGroupBox* frame) {
 
     auto* added = new ClickFrame(Q(texts::kUrlAdded), frame);
     FrameUrlAdded = Named(static_cast<QGroupBox*>(added), "FrameUrlAdded", Q(texts::kUrlAdded));
-    FrameUrlAdded->setGeometry(8, 172, 332, 62);
+    FrameUrlAdded->setGeometry(8, 168, 332, 62);
     added->onClick = [this] { Act([this] { m_logic.FrameUrlAddedClick(); }); };
 
-    FrameRun = Group(frame, "FrameRun", Q(texts::kFrameRun), QRect(344, 172, 192, 56));
+    FrameRun = Group(frame, "FrameRun", Q(texts::kFrameRun), QRect(344, 168, 192, 56));
     CommandRun1 = Button(FrameRun, "CommandRun1", Q(texts::kRun1), QRect(8, 22, 84, 26));
     CommandRun2 = Button(FrameRun, "CommandRun2", Q(texts::kRun2), QRect(100, 22, 84, 26));
     connect(CommandRun1, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandRunClick(); }); });
     connect(CommandRun2, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandRunClick(); }); });
 
-    FrameLaunchHelp = Group(frame, "FrameLaunchHelp", Q(texts::kLauncherName), QRect(344, 172, 192, 172));
+    FrameLaunchHelp = Group(frame, "FrameLaunchHelp", Q(texts::kLauncherName), QRect(344, 168, 192, 166));
     CommandHelpHelp = Button(FrameLaunchHelp, "CommandHelpHelp", Q(texts::kHelpHelp), QRect(8, 22, 84, 26));
     CommandHelpWeb = Button(FrameLaunchHelp, "CommandHelpWeb", Q(texts::kHelpWeb), QRect(100, 22, 84, 26));
     LabelHelpVersion = Label(FrameLaunchHelp, "LabelHelpVersion", QString(), QRect(10, 52, 180, 14));
     ImageHelp = Named(new QLabel(FrameLaunchHelp), "ImageHelp", Q(texts::kHelpHelp));
-    ImageHelp->setGeometry(32, 72, 128, 92);
+    ImageHelp->setGeometry(32, 70, 128, 90);
     ImageHelp->setScaledContents(true);
     connect(CommandHelpHelp, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandHelpHelpClick(); }); });
     connect(CommandHelpWeb, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandHelpWebClick(); }); });
 
-    FrameIntro10 = Group(frame, "FrameIntro10", Q(texts::kMainWindowCaption), QRect(8, 238, 332, 106));
-    LabelIntro10 = Label(FrameIntro10, "LabelIntro10", QString(), QRect(8, 16, 318, 88), true);
+    FrameIntro10 = Group(frame, "FrameIntro10", Q(texts::kMainWindowCaption), QRect(8, 232, 332, 106));
+    LabelIntro10 = Label(FrameIntro10, "LabelIntro10", QString(), QRect(8, 14, 318, 92), true);
 }
 
 void frmHelp::BuildAddToList(QGroupBox* frame) {
@@ -458,7 +465,7 @@ void frmHelp::BuildOpenFromList(QGroupBox* frame) {
     FrameOpenInfo->setAccessibleName(Q(texts::kOpenInfo1));
     Label(FrameOpenInfo, "LabelOpenInfo", Q(texts::kOpenInfo1), QRect(8, 10, 512, 34), true);
     Label(FrameOpenInfo, "LabelOpenInfo", Q(texts::kOpenInfo2), QRect(8, 48, 512, 30), true);
-    Label(frame, "LabelOpenUnder", Q(texts::kOpenUnder), QRect(8, 322, 528, 16));
+    Label(frame, "LabelOpenUnder", Q(texts::kOpenUnder), QRect(8, 318, 528, 16));
 }
 
 void frmHelp::Act(const std::function<void()>& call) {

@@ -36,7 +36,7 @@ start_help() {
     HELP_WINDOW=$(e2e_wait_window 'Help - Orbilo' 20) || fail "the help window did not appear from $1"
 }
 close_help() {
-    xdotool mousemove --window "$HELP_WINDOW" $((696 + 44)) $((518 + 14)) click 1
+    xdotool mousemove --window "$HELP_WINDOW" $((696 + 44)) $((496 + 13)) click 1
     e2e_wait_exit "$HELP_PID" 5 || fail "Exit did not end the help"
 }
 
@@ -63,7 +63,7 @@ xdotool windowfocus --sync "$strip" key F10
 e2e_wait_exit "$orbilo" 10 || fail "F10 did not end Orbilo"
 grep -q '"Orbilo"' "$korrin/VajanGuru.Korrin" || fail "Orbilo did not record itself"
 start_help "$medium/Orbilo/Help"
-xdotool mousemove --window "$HELP_WINDOW" $((144 + 80)) $((518 + 14)) click 1
+xdotool mousemove --window "$HELP_WINDOW" $((144 + 80)) $((496 + 13)) click 1
 strip=$(e2e_wait_window Orbilo 20) || fail "Activate did not start Orbilo from the medium"
 pid=$(xdotool getwindowpid "$strip" 2>/dev/null || true)
 [[ -n "$pid" ]] && E2E_PIDS+=($pid)

@@ -12,7 +12,8 @@ shots=${ORBILO_SCREENSHOTS:-}
 
 e2e_private_home
 e2e_known_user Ann
-e2e_start_xvfb 1024x768
+# Under openbox the smallest screen the help accepts: its window and frame must fit.
+if [[ "$desktop" == openbox ]]; then e2e_start_xvfb 800x600; else e2e_start_xvfb 1024x768; fi
 if [[ "$desktop" == openbox ]]; then
     openbox >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
@@ -49,6 +50,10 @@ E2E_PIDS+=($help)
 window=$(e2e_wait_window 'Help - Orbilo' 20) || fail "the help window did not appear"
 wait_focus "$window" || fail "the help window did not get the keyboard"
 [[ -n "$shots" ]] && e2e_screenshot "$shots/help-window-$desktop.png"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+((X >= 0 && Y >= 0 && X + WIDTH <= ${screen%x*} && Y + HEIGHT <= ${screen#*x})) ||
+    fail "the help window ${WIDTH}x${HEIGHT} at ${X},${Y} does not fit the ${screen} screen"
 grep -q OrbiloHelp "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini" &&
     fail "the help beside Orbilo recorded its path: $(cat "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini")"
 
@@ -68,7 +73,7 @@ e2e_running "$help" || fail "the first help ended"
 wait_focus "$window" || fail "the first help lost the keyboard"
 
 # Activate with Orbilo running: the strip comes forward with the keyboard.
-click "$window" $((144 + 80)) $((518 + 14))
+click "$window" $((144 + 80)) $((496 + 13))
 wait_focus "$strip" || fail "Activate did not give the strip the keyboard (focus on $(focused))"
 [[ -n "$shots" ]] && e2e_screenshot "$shots/help-activated-strip-$desktop.png"
 
@@ -83,7 +88,7 @@ fi
 kill "$orbilo"
 e2e_wait_exit "$orbilo" 10 || fail "Orbilo did not end"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-click "$window" $((144 + 80)) $((518 + 14))
+click "$window" $((144 + 80)) $((496 + 13))
 strip=$(e2e_wait_window Orbilo 20) || fail "Activate did not start Orbilo"
 pid=$(xdotool getwindowpid "$strip" 2>/dev/null || true)
 [[ -n "$pid" ]] && E2E_PIDS+=($pid)
@@ -91,7 +96,7 @@ note "Activate started Orbilo"
 
 # Exit ends the help at once and stores nothing.
 before=$(cat "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini")
-click "$window" $((696 + 44)) $((518 + 14))
+click "$window" $((696 + 44)) $((496 + 13))
 e2e_wait_exit "$help" 5 || fail "Exit did not end the help"
 [[ "$(cat "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini")" == "$before" ]] || fail "the help changed the settings at exit"
 note "help window, second start, Activate (running and not running) and Exit passed ($desktop)"
