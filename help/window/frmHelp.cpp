@@ -410,9 +410,13 @@ void frmHelp::BuildAddToList(QGroupBox* frame) {
     connect(CommandProgramPath, &QPushButton::pressed, this, [this] { Act([this] { m_logic.CommandProgramPathMouse(true); }); });
     connect(CommandProgramPath, &QPushButton::released, this, [this] { Act([this] { m_logic.CommandProgramPathMouse(false); }); });
 
-    auto* info = new ClickFrame(Q(texts::kAddedInfo), frame);
+    // The notice is narrower than its words: they wrap inside it rather than in its caption.
+    auto* info = new ClickFrame(QString(), frame);
     FrameAddedInfo = Named(static_cast<QGroupBox*>(info), "FrameAddedInfo", Q(texts::kAddedInfo));
     FrameAddedInfo->setGeometry(394, 272, 146, 50);
+    auto* notice = Label(FrameAddedInfo, "LabelAddedInfo", Q(texts::kAddedInfo), QRect(6, 6, 134, 40), true);
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
     info->onClick = [this] { Act([this] { m_logic.FrameAddedInfoClick(); }); };
 }
 

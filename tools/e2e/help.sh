@@ -61,6 +61,22 @@ grep -q OrbiloHelp "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini" &&
 click "$window" $((240 + 340 + 5 * 28 + 13)) $((8 + 22 + 12))
 [[ -n "$shots" ]] && e2e_screenshot "$shots/help-imitated-help-box-$desktop.png"
 
+# The topics: the imitated Add To List box on the real folders adds nothing anywhere; the
+# imitated Open From List box (both photographed).
+before=$(cat "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini"; find "$HOME" -type f | sort)
+click "$window" $((8 + 60)) $((496 + 13))                                 # Show Topic
+click "$window" $((8 + 14)) $((8 + 22 + 4 * 26 + 11))                      # Add To List
+click "$window" $((240 + 10 + 2 * 80 + 6)) $((8 + 18 + 10))                # Folder
+xdotool type --delay 10 "my folder"
+xdotool key Return
+sleep 0.3
+[[ -n "$shots" ]] && e2e_screenshot "$shots/help-add-to-list-$desktop.png"
+[[ "$(cat "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini"; find "$HOME" -type f | sort)" == "$before" ]] ||
+    fail "the imitated Add To List box stored something"
+click "$window" $((8 + 14)) $((8 + 22 + 6 * 26 + 11))                      # Open From List
+[[ -n "$shots" ]] && e2e_screenshot "$shots/help-open-from-list-$desktop.png"
+click "$window" $((8 + 60)) $((496 + 13))                                 # Hide Topic
+
 # A second start ends at once; the first keeps the keyboard.
 start=$(date +%s%N)
 (cd "$folder/Help" && exec ./OrbiloHelp.bin) &
