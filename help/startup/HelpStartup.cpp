@@ -263,10 +263,9 @@ bool HelpStartup::MediaRegistry() {
     if (countsMissing) {
         start.LauncherNotRecorded = true;
         try {
-            if (folderMissing) {
-                files.CreateFolder(makerFolder);
-                files.SetFolderHidden(makerFolder);
-            }
+            if (folderMissing) files.CreateFolder(makerFolder);
+            // Also when the folder was there: a start ended between making and hiding it.
+            files.SetFolderHidden(makerFolder);
             int programLast = -1;
             if (files.FileExists(programsPath))
                 programLast = static_cast<int>(ReadSuiteRecords(files.ReadFile(programsPath)).size()) - 1;
@@ -289,8 +288,9 @@ bool HelpStartup::MediaRegistry() {
     }
 
     int programLast = -1;
+    std::optional<SuiteCounts> counts;
     try {
-        const std::optional<SuiteCounts> counts = ReadSuiteCounts(files.ReadFile(countsPath));
+        counts = ReadSuiteCounts(files.ReadFile(countsPath));
         std::vector<SuiteRecord> programs;
         if (files.FileExists(programsPath)) programs = ReadSuiteRecords(files.ReadFile(programsPath));
         // A damaged counter is no reason to overlook the records that are there.
@@ -314,10 +314,12 @@ bool HelpStartup::MediaRegistry() {
         m_messages.ReportBug(texts::kTagGetFamily);
         return true;
     }
-    return RegisterOwnRecordOnMedia(programLast);
+    return RegisterOwnRecordOnMedia(programLast, counts ? counts->helpLast : -1);
 }
 
-bool HelpStartup::RegisterOwnRecordOnMedia(int programLast) {
+// The counter follows the records whenever they disagree: a start interrupted between writing
+// the records and the counter is finished by the next one.
+bool HelpStartup::RegisterOwnRecordOnMedia(int programLast, int helpLast) {
     StartState& start = m_ctx.start;
     FileSystem& files = m_services.fileSystem;
     const std::string countsPath = MakerFile(kSuiteCountsFile);
@@ -327,32 +329,39 @@ bool HelpStartup::RegisterOwnRecordOnMedia(int programLast) {
         std::vector<SuiteRecord> helps;
         if (files.FileExists(helpsPath)) helps = ReadSuiteRecords(files.ReadFile(helpsPath));
         const bool ownExeExists = files.FileExists(start.OwnExePath);
+        bool recordsChanged = false;
         if (helps.empty()) {
             if (!ownExeExists) return true;
             helps.push_back({start.programName, start.OwnFolder, std::nullopt});
-            files.WriteFile(helpsPath, FormatSuiteRecords(helps));
-            files.WriteFile(countsPath, FormatSuiteCounts({programLast, 0}));
-            return true;
+            recordsChanged = true;
+        } else {
+            SuiteRecord* ownRecord = nullptr;
+            bool confirmed = false;
+            for (SuiteRecord& record : helps) {
+                if (record.damagedLine || record.name != start.programName) continue;
+                if (files.FileExists(record.folder + ownRecordExe)) {
+                    confirmed = true;
+                    break;
+                }
+                if (ownRecord == nullptr) ownRecord = &record;
+            }
+            if (!confirmed) {
+                if (!ownExeExists) {
+                    m_messages.Show(HelpMessageId::MessageMyPathLost);
+                    return false;
+                }
+                if (ownRecord != nullptr) {
+                    // Moved on the medium: the record follows, the count stays.
+                    ownRecord->folder = start.OwnFolder;
+                } else {
+                    helps.push_back({start.programName, start.OwnFolder, std::nullopt});
+                }
+                recordsChanged = true;
+            }
         }
-        SuiteRecord* ownRecord = nullptr;
-        for (SuiteRecord& record : helps) {
-            if (record.damagedLine || record.name != start.programName) continue;
-            if (files.FileExists(record.folder + ownRecordExe)) return true;
-            if (ownRecord == nullptr) ownRecord = &record;
-        }
-        if (!ownExeExists) {
-            m_messages.Show(HelpMessageId::MessageMyPathLost);
-            return false;
-        }
-        if (ownRecord != nullptr) {
-            // Moved on the medium: the record follows, the count stays.
-            ownRecord->folder = start.OwnFolder;
-            files.WriteFile(helpsPath, FormatSuiteRecords(helps));
-            return true;
-        }
-        helps.push_back({start.programName, start.OwnFolder, std::nullopt});
-        files.WriteFile(helpsPath, FormatSuiteRecords(helps));
-        files.WriteFile(countsPath, FormatSuiteCounts({programLast, static_cast<int>(helps.size()) - 1}));
+        const int last = static_cast<int>(helps.size()) - 1;
+        if (recordsChanged) files.WriteFile(helpsPath, FormatSuiteRecords(helps));
+        if (last != helpLast) files.WriteFile(countsPath, FormatSuiteCounts({programLast, last}));
     } catch (const std::exception&) {
         m_messages.ReportBug(texts::kTagGetFamily);
     }

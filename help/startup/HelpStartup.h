@@ -41,7 +41,7 @@ class HelpStartup {
     void LookUpLauncherForUser();
     bool RecordOwnPath();
     bool MediaRegistry();
-    bool RegisterOwnRecordOnMedia(int programLast);
+    bool RegisterOwnRecordOnMedia(int programLast, int helpLast);
     std::string LauncherExeIn(const std::string& folder) const;
     std::string MakerFile(const char* name) const;
 

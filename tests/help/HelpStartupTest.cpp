@@ -2,6 +2,8 @@
 // and on a medium, the record files and "GuruBachan" byte for byte, and the Activate button.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "FakeServices.h"
 #include "RecordingHelpUi.h"
 #include "format/SuiteRecords.h"
@@ -390,6 +392,82 @@ TEST(HelpMessagesDialog, OkOnlyAndTheStateIsEmptiedAfterwards) {
     EXPECT_EQ(view.text.substr(0, 48), "Did you rename Orbilo.bin or OrbiloHelp.bin or r");
     EXPECT_TRUE(f.ctx.message.MessageID.empty());
     EXPECT_TRUE(f.ctx.message.MessageText.empty());
+}
+
+}  // namespace
+}  // namespace orbilo::help::test
+
+namespace orbilo::help::test {
+namespace {
+
+using orbilo::test::FaultKind;
+using orbilo::test::SimulatedKill;
+
+// The medium's files after a start that ran to its end, from the files before it.
+std::map<std::string, std::string> AfterCleanStart(const std::map<std::string, std::string>& files) {
+    MediaFixture f;
+    for (const auto& [path, content] : files) f.services.fileSystem.AddFile(path, content);
+    f.Start();
+    return f.services.fileSystem.FilesIn(kMaker);
+}
+
+// Killed at any write of the records, a medium still reads as before or as after, and the next
+// start finishes the registration as if nothing had happened.
+TEST(HelpStartupMedia, KilledAtAnyWriteTheNextStartEndsAsAnUninterruptedOne) {
+    const std::vector<std::map<std::string, std::string>> media = {
+        {},  // a fresh medium
+        {
+            {kMaker + "SankhyaGuru.Korrin", "0\r\n0\r\n"},
+            {kMaker + "VajanGuru.Korrin", Record("Orbilo", kStick + "/Orbilo/")},
+            {kMaker + "BachanGuru.Korrin", Record("Pelwin", kStick + "/Pelwin/")},
+        },
+    };
+    for (const auto& before : media) {
+        const auto expected = AfterCleanStart(before);
+        ASSERT_NE(expected, before) << "the clean start must write something for the kill to matter";
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(testing::Message() << before.size() << " files, killed at write " << step);
+            MediaFixture f;
+            for (const auto& [path, content] : before) f.services.fileSystem.AddFile(path, content);
+            f.services.fileSystem.FaultAtMutation(step, FaultKind::KillTorn);
+            bool killed = false;
+            try {
+                f.Start();
+            } catch (const SimulatedKill&) {
+                killed = true;
+            }
+            if (!killed) break;
+            // Each file is whole: the old one or the new one.
+            for (const auto& [path, content] : f.services.fileSystem.FilesIn(kMaker)) {
+                if (path.find(".tmp-") != std::string::npos) continue;
+                const auto old = before.find(path);
+                EXPECT_TRUE((old != before.end() && old->second == content) || expected.at(path) == content) << path;
+            }
+            f.services.fileSystem.ClearFaults();
+            HelpContext again;
+            RecordingHelpUi ui;
+            HelpMessages messages{again.start, again.message, ui};
+            HelpStartup restart{again, f.services.Bind(), messages};
+            EXPECT_EQ(restart.Main(), HelpStartOutcome::ShowWindow);
+            auto after = f.services.fileSystem.FilesIn(kMaker);
+            std::erase_if(after, [](const auto& entry) { return entry.first.find(".tmp-") != std::string::npos; });
+            EXPECT_EQ(after, expected);
+            if (before.empty()) {
+                EXPECT_EQ(f.services.fileSystem.hiddenFolders.count(kStick + "/Korrin"), 1u);
+            }
+        }
+    }
+}
+
+TEST(HelpStartupMedia, AFullMediumIsReportedAndChangesNoFile) {
+    MediaFixture f;
+    f.Files("0\r\n0\r\n", Record("Orbilo", kStick + "/Orbilo/"), Record("Pelwin", kStick + "/Pelwin/"));
+    const auto before = f.services.fileSystem.FilesIn(kMaker);
+    f.services.fileSystem.SetCapacity(f.services.fileSystem.UsedBytes());
+    EXPECT_EQ(f.Start(), HelpStartOutcome::ShowWindow);
+    ASSERT_EQ(f.ui.shown.size(), 1u);
+    EXPECT_NE(f.ui.shown[0].text.find("MessageOnMoveGetFamily"), std::string::npos);
+    EXPECT_EQ(f.services.fileSystem.FilesIn(kMaker), before);
 }
 
 }  // namespace
