@@ -10,6 +10,9 @@
 
 namespace orbilo::help::texts {
 
+// The texts stay whole, one line of a text a line, so that each can be found as the user reads it.
+// clang-format off
+
 // Fixed names.
 inline constexpr const char* kProgramName = "OrbiloHelp";
 inline constexpr const char* kLauncherName = "Orbilo";
@@ -209,5 +212,7 @@ inline constexpr std::array<const char*, 2> kSampleProgPaths = {"C:\\Program Fil
 inline constexpr std::array<const char*, 2> kSampleFileNames = {"myPic", "myHome"};
 inline constexpr std::array<const char*, 2> kSampleFilePaths = {"C:\\Korrin\\background.jpg",
                                                                 "C:\\Korrin\\index.html"};
+
+// clang-format on
 
 }  // namespace orbilo::help::texts

@@ -4,6 +4,9 @@
 
 namespace orbilo::help::texts {
 
+// The texts stay whole, one line of a text a line, so that each can be found as the user reads it.
+// clang-format off
+
 inline constexpr const char* kMainPageHeading = "Details Frame";
 inline constexpr const char* kMainPageBody =
     "Main window of Orbilo is shown above.\n"
@@ -119,5 +122,7 @@ inline constexpr const char* kOpenFromListBody =
     "To open an item select Launch Name or Path and click 'Open' button in respective catagory.\n"
     "To remove an item select Name or Path of the item and click 'Remove From List' button.\n"
     "To rename an item select Name, click 'Rename', type a new name in the New Name box and press 'Enter' key or click 'OK' button. You can try removing or renaming now in above List.";
+
+// clang-format on
 
 }  // namespace orbilo::help::texts

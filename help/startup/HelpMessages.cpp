@@ -18,7 +18,8 @@ static_assert(CatalogueInIdOrder(), "every message has its entry, in the enum's 
 static_assert(texts::kMessages.size() == static_cast<std::size_t>(HelpMessageId::MessageDriveNotReady) + 1);
 
 void ReplaceAll(std::string& text, std::string_view field, const std::string& value) {
-    for (std::size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size())) {
+    for (std::size_t at = text.find(field); at != std::string::npos;
+         at = text.find(field, at + value.size())) {
         text.replace(at, field.size(), value);
     }
 }

@@ -43,7 +43,8 @@ QString NavButtonStyle(int up, int pressed, int disabled) {
 }
 
 QString FixedFaceStyle(const QString& path) {
-    return QStringLiteral("QPushButton { border-image: url(%1) 0 0 0 0 stretch stretch; border: 0; }").arg(path);
+    return QStringLiteral("QPushButton { border-image: url(%1) 0 0 0 0 stretch stretch; border: 0; }")
+        .arg(path);
 }
 
 }  // namespace orbilo::help

@@ -68,7 +68,8 @@ void frmHelpMessage::ShowModal(const HelpMessageView& view) {
     ImageCancel->setEnabled(view.cancelEnabled);
     // Wide enough for the longest line on a small screen, no wider than it.
     int width = 460;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) width = std::min(width, screen->availableGeometry().width() - 40);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width() - 40);
     LabelText->setMinimumWidth(width - 40);
     adjustSize();
     ImageOK->setFocus();

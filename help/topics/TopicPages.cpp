@@ -19,7 +19,9 @@ const std::array<std::vector<Page>, kTopicCount>& Table() {
         {{0, 1, "Orbilo And OrbiloHelp", "Orbilo - A Simple Program Launcher"}},
         {{1, 0, "System Requirements", "Installation"},
          {3, kKeptFrame, "", "Orbilo - A Simple Program Launcher"}},
-        {{1, 3, "Features", "Features"}, {2, 4, "Preferences", "Preferences"}, {3, 4, "Preferences", "Preferences"}},
+        {{1, 3, "Features", "Features"},
+         {2, 4, "Preferences", "Preferences"},
+         {3, 4, "Preferences", "Preferences"}},
         {{1, 2, "Installation On A Removable Media", "Installation On A Removable Media"},
          {2, kKeptFrame, "", "Installation : On A Removable Media"},
          {3, kKeptFrame, "", "Re-Installation : On A Removable Media"}},
@@ -48,13 +50,24 @@ const std::array<std::vector<Page>, kTopicCount>& Table() {
 const std::array<Page, 9>& Explanations() {
     static const std::array<Page, 9> pages = [] {
         std::array<Page, 9> made{};
-        made[0] = {0, kMainWindowFrame, texts::kMainWindowCaption, texts::kAddUrlHeading, texts::kAddUrlBody,
+        made[0] = {0,
+                   kMainWindowFrame,
+                   texts::kMainWindowCaption,
+                   texts::kAddUrlHeading,
+                   texts::kAddUrlBody,
                    PageAction::Explanation};
-        made[1] = {0, kMainWindowFrame, texts::kMainWindowCaption, texts::kTextMainHeading, texts::kTextMainBody,
+        made[1] = {0,
+                   kMainWindowFrame,
+                   texts::kMainWindowCaption,
+                   texts::kTextMainHeading,
+                   texts::kTextMainBody,
                    PageAction::Explanation};
         for (int box = 0; box < 7; ++box) {
-            made[static_cast<std::size_t>(box + 2)] = {0, kMainWindowFrame, texts::kMainWindowCaption,
-                                                       texts::kBoxHeadings[box], texts::kBoxBodies[box],
+            made[static_cast<std::size_t>(box + 2)] = {0,
+                                                       kMainWindowFrame,
+                                                       texts::kMainWindowCaption,
+                                                       texts::kBoxHeadings[box],
+                                                       texts::kBoxBodies[box],
                                                        PageAction::Explanation};
         }
         return made;

@@ -65,7 +65,8 @@ const Page& ExplanationPage(Explanation which);
 
 class TopicPages {
   public:
-    TopicPages(NavState& nav, const StartState& start, DemoPages& demo) : m_nav(nav), m_start(start), m_demo(demo) {}
+    TopicPages(NavState& nav, const StartState& start, DemoPages& demo)
+        : m_nav(nav), m_start(start), m_demo(demo) {}
 
     void ShowTopic();
     void StepForward();

@@ -75,7 +75,8 @@ std::vector<FolderRow> FolderRows(FileSystem& files, const std::string& folder, 
         std::size_t next = folder.find(separator, at);
         if (next == std::string::npos) next = folder.size();
         if (next > at) {
-            rows.push_back({folder.substr(at, next - at), folder.substr(0, next), static_cast<int>(rows.size())});
+            rows.push_back(
+                {folder.substr(at, next - at), folder.substr(0, next), static_cast<int>(rows.size())});
         }
         at = next + 1;
     }
@@ -86,7 +87,8 @@ std::vector<FolderRow> FolderRows(FileSystem& files, const std::string& folder, 
         if (Hidden(name)) continue;
         const std::string path = JoinPath(folder, name, separator);
         const EntryKind kind = files.Examine(path);
-        if (kind == EntryKind::Folder || (kind == EntryKind::Link && files.FolderExists(path))) names.push_back(name);
+        if (kind == EntryKind::Folder || (kind == EntryKind::Link && files.FolderExists(path)))
+            names.push_back(name);
     }
     std::sort(names.begin(), names.end(), NaturalLess);
     for (const std::string& name : names) rows.push_back({name, JoinPath(folder, name, separator), depth});

@@ -67,9 +67,12 @@ void HelpWindow::AfterNavigation() {
 
 void HelpWindow::UpdateNavFaces() {
     const NavigationView& view = m_model.navigation;
-    m_model.backFace = !view.backEnabled ? kNavFaceDisabled : m_backPressed ? kNavFacePressed : kNavFaceNormal;
-    m_model.continueFace =
-        !view.continueEnabled ? kNavFaceDisabled : m_continuePressed ? kNavFacePressed : kNavFaceNormal;
+    m_model.backFace = !view.backEnabled ? kNavFaceDisabled
+                       : m_backPressed   ? kNavFacePressed
+                                         : kNavFaceNormal;
+    m_model.continueFace = !view.continueEnabled ? kNavFaceDisabled
+                           : m_continuePressed   ? kNavFacePressed
+                                                 : kNavFaceNormal;
     if (!view.backEnabled) m_backPressed = false;
     if (!view.continueEnabled) m_continuePressed = false;
 }
@@ -170,7 +173,8 @@ void HelpWindow::RefreshMainDemo() {
     if (!topicZero) return;
     for (int i = 0; i < 7; ++i) {
         main.menuCaptions[static_cast<std::size_t>(i)] =
-            i == demo.OpenMenuIndex ? texts::kOpenBoxCaption : texts::kMenuCaptions[static_cast<std::size_t>(i)];
+            i == demo.OpenMenuIndex ? texts::kOpenBoxCaption
+                                    : texts::kMenuCaptions[static_cast<std::size_t>(i)];
     }
     main.frameRunVisible = demo.OpenMenuIndex == 3;
     main.frameLaunchHelpVisible = demo.OpenMenuIndex == 5;
@@ -303,9 +307,10 @@ int HelpWindow::DriveOf(const std::string& folder) const {
     const auto& drives = m_model.browse.drives;
     for (std::size_t i = 0; i < drives.size(); ++i) {
         const std::string& root = drives[i].root;
-        const bool holds = folder == root ||
-                           (folder.compare(0, root.size(), root) == 0 &&
-                            (root.back() == separator || (folder.size() > root.size() && folder[root.size()] == separator)));
+        const bool holds =
+            folder == root ||
+            (folder.compare(0, root.size(), root) == 0 &&
+             (root.back() == separator || (folder.size() > root.size() && folder[root.size()] == separator)));
         if (holds && (best < 0 || root.size() > bestLength)) {
             best = static_cast<int>(i);
             bestLength = root.size();
@@ -400,7 +405,8 @@ void HelpWindow::FileWorkClick(int index) {
         return;
     }
     browse.file = index;
-    browse.textAddPath = JoinPath(browse.folder, browse.files[static_cast<std::size_t>(index)], m_files.Separator());
+    browse.textAddPath =
+        JoinPath(browse.folder, browse.files[static_cast<std::size_t>(index)], m_files.Separator());
     browse.nameEnabled = true;
     ApplyNameRules(true);
 }

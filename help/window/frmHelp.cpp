@@ -4,17 +4,17 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QScreen>
-#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/HelpTexts.h"
 #include "startup/HelpPictures.h"
@@ -46,7 +46,8 @@ class ClickFrame : public QGroupBox {
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick) onClick();
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+            onClick();
         QGroupBox::mouseReleaseEvent(event);
     }
 };
@@ -94,7 +95,8 @@ QPushButton* FaceButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-QLabel* Label(QWidget* parent, const char* name, const QString& text, const QRect& geometry, bool wrap = false) {
+QLabel* Label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+              bool wrap = false) {
     auto* label = Named(new QLabel(text, parent), name);
     label->setGeometry(geometry);
     label->setWordWrap(wrap);
@@ -135,7 +137,8 @@ void SetRows(QListWidget* list, const QStringList& rows, int current) {
 
 }  // namespace
 
-frmHelp::frmHelp(HelpWindow& logic, std::function<void()> onExit) : m_logic(logic), m_onExit(std::move(onExit)) {
+frmHelp::frmHelp(HelpWindow& logic, std::function<void()> onExit)
+    : m_logic(logic), m_onExit(std::move(onExit)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Q(texts::kMainWindowTitle));
     setAccessibleName(Q(texts::kMainWindowTitle));
@@ -166,8 +169,10 @@ frmHelp::frmHelp(HelpWindow& logic, std::function<void()> onExit) : m_logic(logi
     CommandTopic = Button(this, "CommandTopic", Q(texts::kShowTopic), QRect(8, 496, 128, 26));
     CommandActivate = Button(this, "CommandActivate", Q(texts::kLabelActivate), QRect(144, 496, 160, 26));
     CommandExit = Button(this, "CommandExit", Q(texts::kExit), QRect(696, 496, 88, 26));
-    connect(CommandTopic, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandTopicClick(); }); });
-    connect(CommandActivate, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandActivateClick(); }); });
+    connect(CommandTopic, &QPushButton::clicked, this,
+            [this] { Act([this] { m_logic.CommandTopicClick(); }); });
+    connect(CommandActivate, &QPushButton::clicked, this,
+            [this] { Act([this] { m_logic.CommandActivateClick(); }); });
     connect(CommandExit, &QPushButton::clicked, this, [this] { close(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -195,7 +200,8 @@ void frmHelp::BuildLeftColumn() {
         auto* option = Named(new QRadioButton(title, FrameTopic), "OptionTopic", title);
         option->setGeometry(8, 22 + (i - 1) * 26, 214, 22);
         OptionTopic[static_cast<std::size_t>(i)] = option;
-        connect(option, &QRadioButton::clicked, this, [this, i] { Act([this, i] { m_logic.OptionTopicClick(i); }); });
+        connect(option, &QRadioButton::clicked, this,
+                [this, i] { Act([this, i] { m_logic.OptionTopicClick(i); }); });
     }
 
     FrameHelp = Group(this, "FrameHelp", Q(texts::kFrameHelp), QRect(8, 8, 226, 340));
@@ -236,12 +242,14 @@ void frmHelp::BuildDetails() {
     FrameHide = Named(new QWidget(FrameInfo), "FrameHide");
     FrameHide->setGeometry(468, 16, 100, 28);
     CommandHide = Button(FrameHide, "CommandHide", Q(texts::kHideTopicButton), QRect(0, 0, 100, 26));
-    connect(CommandHide, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandHideClick(); }); });
+    connect(CommandHide, &QPushButton::clicked, this,
+            [this] { Act([this] { m_logic.CommandHideClick(); }); });
 
     FrameRestart = Named(new QWidget(FrameInfo), "FrameRestart");
     FrameRestart->setGeometry(468, 48, 100, 28);
     CommandRestart = Button(FrameRestart, "CommandRestart", Q(texts::kRestartTopic), QRect(0, 0, 100, 26));
-    connect(CommandRestart, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandRestartClick(); }); });
+    connect(CommandRestart, &QPushButton::clicked, this,
+            [this] { Act([this] { m_logic.CommandRestartClick(); }); });
 
     FrameGo = Named(new QWidget(FrameInfo), "FrameGo");
     FrameGo->setGeometry(464, 74, 108, 64);
@@ -256,9 +264,12 @@ void frmHelp::BuildDetails() {
     connect(ImageGoBack, &QPushButton::pressed, this, [this] { Act([this] { m_logic.GoBackMouseDown(); }); });
     connect(ImageGoBack, &QPushButton::released, this, [this] { Act([this] { m_logic.GoBackMouseUp(); }); });
     connect(ImageGoBack, &QPushButton::clicked, this, [this] { Act([this] { m_logic.GoBackClick(); }); });
-    connect(ImageGoContinue, &QPushButton::pressed, this, [this] { Act([this] { m_logic.ContinueMouseDown(); }); });
-    connect(ImageGoContinue, &QPushButton::released, this, [this] { Act([this] { m_logic.ContinueMouseUp(); }); });
-    connect(ImageGoContinue, &QPushButton::clicked, this, [this] { Act([this] { m_logic.ContinueClick(); }); });
+    connect(ImageGoContinue, &QPushButton::pressed, this,
+            [this] { Act([this] { m_logic.ContinueMouseDown(); }); });
+    connect(ImageGoContinue, &QPushButton::released, this,
+            [this] { Act([this] { m_logic.ContinueMouseUp(); }); });
+    connect(ImageGoContinue, &QPushButton::clicked, this,
+            [this] { Act([this] { m_logic.ContinueClick(); }); });
 
     FrameUser = Group(this, "FrameUser", Q(texts::kFrameUser), QRect(592, 350, 192, 140));
     ImageUser = Named(new QLabel(FrameUser), "ImageUser", Q(texts::kFrameUser));
@@ -290,11 +301,13 @@ void frmHelp::BuildMainDemo(QGroupBox* frame) {
     connect(CommandWeb, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandWebClick(); }); });
     for (int i = 0; i < 7; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        auto* button = Button(frame, "CommandMenu", Q(texts::kMenuCaptions[at]), QRect(340 + i * 28, 22, 26, 24));
+        auto* button =
+            Button(frame, "CommandMenu", Q(texts::kMenuCaptions[at]), QRect(340 + i * 28, 22, 26, 24));
         button->setAccessibleName(Q(texts::kMenuTips[at]));
         button->setToolTip(Q(texts::kMenuTips[at]));
         CommandMenu[at] = button;
-        connect(button, &QPushButton::clicked, this, [this, i] { Act([this, i] { m_logic.CommandMenuClick(i); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, i] { Act([this, i] { m_logic.CommandMenuClick(i); }); });
     }
 
     // The legend: a pointer line from each button down to its label, the leftmost shortest.
@@ -303,12 +316,13 @@ void frmHelp::BuildMainDemo(QGroupBox* frame) {
         line->setFrameShape(QFrame::VLine);
         line->setStyleSheet(QStringLiteral("color: #5d6b7a;"));
         line->setGeometry(x, 48, 1, bottom - 48);
-        auto* label = Label(frame, "LabelLegend", Q(text), right ? QRect(x + 4, bottom - 8, 220, 14)
-                                                                  : QRect(x - 324, bottom - 8, 320, 14));
+        auto* label = Label(frame, "LabelLegend", Q(text),
+                            right ? QRect(x + 4, bottom - 8, 220, 14) : QRect(x - 324, bottom - 8, 320, 14));
         label->setAlignment((right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     };
     pointer(324, 76, texts::kLegend[0], false);
-    for (int i = 0; i < 7; ++i) pointer(353 + i * 28, 90 + i * 12, texts::kLegend[static_cast<std::size_t>(i + 1)], false);
+    for (int i = 0; i < 7; ++i)
+        pointer(353 + i * 28, 90 + i * 12, texts::kLegend[static_cast<std::size_t>(i + 1)], false);
     pointer(43, 62, texts::kLegend[8], true);
     auto* files = Label(frame, "LabelLegend", Q(texts::kLegend[9]), QRect(120, 48, 180, 14));
     files->setAlignment(Qt::AlignCenter);
@@ -322,12 +336,16 @@ void frmHelp::BuildMainDemo(QGroupBox* frame) {
     TextWebName->setGeometry(8, 38, 240, 20);
     TextWebName->setPlaceholderText(Q(texts::kLaunchName));
     CommandAddWeb = Button(FrameWeb, "CommandAddWeb", Q(texts::kAdd), QRect(254, 36, 70, 24));
-    connect(TextWebUrl, &QLineEdit::textEdited, this,
-            [this](const QString& text) { Act([this, text] { m_logic.TextWebUrlChange(text.toStdString()); }); });
-    connect(TextWebName, &QLineEdit::textEdited, this,
-            [this](const QString& text) { Act([this, text] { m_logic.TextWebNameChange(text.toStdString()); }); });
-    connect(TextWebName, &QLineEdit::returnPressed, this, [this] { Act([this] { m_logic.TextWebNameEnter(); }); });
-    connect(CommandAddWeb, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandAddWebClick(); }); });
+    connect(TextWebUrl, &QLineEdit::textEdited, this, [this](const QString& text) {
+        Act([this, text] { m_logic.TextWebUrlChange(text.toStdString()); });
+    });
+    connect(TextWebName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        Act([this, text] { m_logic.TextWebNameChange(text.toStdString()); });
+    });
+    connect(TextWebName, &QLineEdit::returnPressed, this,
+            [this] { Act([this] { m_logic.TextWebNameEnter(); }); });
+    connect(CommandAddWeb, &QPushButton::clicked, this,
+            [this] { Act([this] { m_logic.CommandAddWebClick(); }); });
 
     auto* added = new ClickFrame(Q(texts::kUrlAdded), frame);
     FrameUrlAdded = Named(static_cast<QGroupBox*>(added), "FrameUrlAdded", Q(texts::kUrlAdded));
@@ -347,8 +365,10 @@ void frmHelp::BuildMainDemo(QGroupBox* frame) {
     ImageHelp = Named(new QLabel(FrameLaunchHelp), "ImageHelp", Q(texts::kHelpHelp));
     ImageHelp->setGeometry(32, 70, 128, 90);
     ImageHelp->setScaledContents(true);
-    connect(CommandHelpHelp, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandHelpHelpClick(); }); });
-    connect(CommandHelpWeb, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandHelpWebClick(); }); });
+    connect(CommandHelpHelp, &QPushButton::clicked, this,
+            [this] { Act([this] { m_logic.CommandHelpHelpClick(); }); });
+    connect(CommandHelpWeb, &QPushButton::clicked, this,
+            [this] { Act([this] { m_logic.CommandHelpWebClick(); }); });
 
     FrameIntro10 = Group(frame, "FrameIntro10", Q(texts::kMainWindowCaption), QRect(8, 232, 332, 106));
     LabelIntro10 = Label(FrameIntro10, "LabelIntro10", QString(), QRect(8, 14, 318, 92), true);
@@ -360,7 +380,8 @@ void frmHelp::BuildAddToList(QGroupBox* frame) {
         auto* option = Named(new QRadioButton(caption, frame), "OptionBrowse", caption);
         option->setGeometry(10 + i * 80, 18, 76, 20);
         OptionBrowse[static_cast<std::size_t>(i)] = option;
-        connect(option, &QRadioButton::clicked, this, [this, i] { Act([this, i] { m_logic.OptionBrowseClick(i); }); });
+        connect(option, &QRadioButton::clicked, this,
+                [this, i] { Act([this, i] { m_logic.OptionBrowseClick(i); }); });
     }
     DriveWork = Named(new QComboBox(frame), "DriveWork", QStringLiteral("Drive"));
     DriveWork->setGeometry(10, 42, 200, 22);
@@ -386,29 +407,37 @@ void frmHelp::BuildAddToList(QGroupBox* frame) {
     FrameAddPath = Group(frame, "FrameAddPath", QString(), QRect(10, 224, 378, 44));
     TextAddPath = Named(new QLineEdit(FrameAddPath), "TextAddPath");
     TextAddPath->setGeometry(8, 18, 362, 22);
-    connect(TextAddPath, &QLineEdit::textEdited, this,
-            [this](const QString& text) { Act([this, text] { m_logic.TextAddPathChange(text.toStdString()); }); });
+    connect(TextAddPath, &QLineEdit::textEdited, this, [this](const QString& text) {
+        Act([this, text] { m_logic.TextAddPathChange(text.toStdString()); });
+    });
 
     FrameAddToList = Group(frame, "FrameAddToList", Q(texts::kFrameAddToList), QRect(10, 272, 290, 50));
     TextAddName = Named(new QLineEdit(FrameAddToList), "TextAddName", Q(texts::kFrameAddToList));
     TextAddName->setGeometry(8, 20, 196, 22);
     CommandAddOK = FaceButton(FrameAddToList, "CommandAddOK", Q(texts::kAdd), QRect(210, 19, 72, 24));
-    connect(TextAddName, &QLineEdit::textEdited, this,
-            [this](const QString& text) { Act([this, text] { m_logic.TextAddNameChange(text.toStdString()); }); });
-    connect(TextAddName, &QLineEdit::returnPressed, this, [this] { Act([this] { m_logic.TextAddNameEnter(); }); });
-    connect(CommandAddOK, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandAddOKClick(); }); });
+    connect(TextAddName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        Act([this, text] { m_logic.TextAddNameChange(text.toStdString()); });
+    });
+    connect(TextAddName, &QLineEdit::returnPressed, this,
+            [this] { Act([this] { m_logic.TextAddNameEnter(); }); });
+    connect(CommandAddOK, &QPushButton::clicked, this,
+            [this] { Act([this] { m_logic.CommandAddOKClick(); }); });
 
     FrameAddCancel = Group(frame, "FrameAddCancel", Q(texts::kFrameAddCancel), QRect(306, 272, 82, 50));
-    CommandAddCancel = FaceButton(FrameAddCancel, "CommandAddCancel", Q(texts::kCancel), QRect(6, 19, 70, 24));
-    connect(CommandAddCancel, &QPushButton::clicked, this, [this] { Act([this] { m_logic.CommandAddCancelClick(); }); });
+    CommandAddCancel =
+        FaceButton(FrameAddCancel, "CommandAddCancel", Q(texts::kCancel), QRect(6, 19, 70, 24));
+    connect(CommandAddCancel, &QPushButton::clicked, this,
+            [this] { Act([this] { m_logic.CommandAddCancelClick(); }); });
 
     FrameFindPath = Group(frame, "FrameFindPath", Q(texts::kFrameFindPath), QRect(394, 18, 146, 250));
     CommandProgramPath =
         FaceButton(FrameFindPath, "CommandProgramPath", Q(texts::kFindProgramPath), QRect(6, 20, 134, 26));
     Label(FrameFindPath, "LabelFindPath", Q(texts::kFindPathText1), QRect(6, 50, 136, 140), true);
     Label(FrameFindPath, "LabelFindPath", Q(texts::kFindPathText2), QRect(6, 194, 136, 52), true);
-    connect(CommandProgramPath, &QPushButton::pressed, this, [this] { Act([this] { m_logic.CommandProgramPathMouse(true); }); });
-    connect(CommandProgramPath, &QPushButton::released, this, [this] { Act([this] { m_logic.CommandProgramPathMouse(false); }); });
+    connect(CommandProgramPath, &QPushButton::pressed, this,
+            [this] { Act([this] { m_logic.CommandProgramPathMouse(true); }); });
+    connect(CommandProgramPath, &QPushButton::released, this,
+            [this] { Act([this] { m_logic.CommandProgramPathMouse(false); }); });
 
     // The notice is narrower than its words: they wrap inside it rather than in its caption.
     auto* info = new ClickFrame(QString(), frame);
@@ -439,14 +468,18 @@ void frmHelp::BuildOpenFromList(QGroupBox* frame) {
         ComboListPath[at] = Named(new QListWidget(group), pathNames[at], QStringLiteral("Path"));
         ComboListPath[at]->setGeometry(112, 20, 142, 84);
         CommandListOpen[at] = FaceButton(group, openNames[at], Q(texts::kOpen), QRect(8, 110, 58, 24));
-        CommandListRemove[at] = FaceButton(group, removeNames[at], Q(texts::kRemoveFromList), QRect(70, 110, 116, 24));
-        CommandListRename[at] = FaceButton(group, renameNames[at], Q(texts::kRename), QRect(190, 110, 64, 24));
+        CommandListRemove[at] =
+            FaceButton(group, removeNames[at], Q(texts::kRemoveFromList), QRect(70, 110, 116, 24));
+        CommandListRename[at] =
+            FaceButton(group, renameNames[at], Q(texts::kRename), QRect(190, 110, 64, 24));
         FrameListRename[at] = Group(group, renameFrames[at], Q(renameCaptions[at]), QRect(8, 140, 246, 62));
-        TextListRename[at] = Named(new QLineEdit(FrameListRename[at]), "TextListRename", Q(renameCaptions[at]));
+        TextListRename[at] =
+            Named(new QLineEdit(FrameListRename[at]), "TextListRename", Q(renameCaptions[at]));
         TextListRename[at]->setGeometry(8, 18, 230, 20);
-        CommandListRenameOK[at] = FaceButton(FrameListRename[at], "CommandListRenameOK", Q(texts::kOk), QRect(8, 40, 60, 20));
-        CommandListRenameCancel[at] =
-            FaceButton(FrameListRename[at], "CommandListRenameCancel", Q(texts::kCancel), QRect(74, 40, 70, 20));
+        CommandListRenameOK[at] =
+            FaceButton(FrameListRename[at], "CommandListRenameOK", Q(texts::kOk), QRect(8, 40, 60, 20));
+        CommandListRenameCancel[at] = FaceButton(FrameListRename[at], "CommandListRenameCancel",
+                                                 Q(texts::kCancel), QRect(74, 40, 70, 20));
 
         connect(ComboListName[at], &QListWidget::currentRowChanged, this, [this, g](int row) {
             if (!m_rendering) Act([this, g, row] { m_logic.ListSelect(g, row); });
@@ -454,14 +487,19 @@ void frmHelp::BuildOpenFromList(QGroupBox* frame) {
         connect(ComboListPath[at], &QListWidget::currentRowChanged, this, [this, g](int row) {
             if (!m_rendering) Act([this, g, row] { m_logic.ListSelect(g, row); });
         });
-        connect(CommandListOpen[at], &QPushButton::clicked, this, [this, g] { Act([this, g] { m_logic.ListOpenClick(g); }); });
-        connect(CommandListRemove[at], &QPushButton::clicked, this, [this, g] { Act([this, g] { m_logic.ListRemoveClick(g); }); });
-        connect(CommandListRename[at], &QPushButton::clicked, this, [this, g] { Act([this, g] { m_logic.ListRenameClick(g); }); });
+        connect(CommandListOpen[at], &QPushButton::clicked, this,
+                [this, g] { Act([this, g] { m_logic.ListOpenClick(g); }); });
+        connect(CommandListRemove[at], &QPushButton::clicked, this,
+                [this, g] { Act([this, g] { m_logic.ListRemoveClick(g); }); });
+        connect(CommandListRename[at], &QPushButton::clicked, this,
+                [this, g] { Act([this, g] { m_logic.ListRenameClick(g); }); });
         connect(TextListRename[at], &QLineEdit::textEdited, this, [this, g](const QString& text) {
             Act([this, g, text] { m_logic.ListRenameTextChange(g, text.toStdString()); });
         });
-        connect(TextListRename[at], &QLineEdit::returnPressed, this, [this, g] { Act([this, g] { m_logic.ListRenameEnter(g); }); });
-        connect(CommandListRenameOK[at], &QPushButton::clicked, this, [this, g] { Act([this, g] { m_logic.ListRenameOKClick(g); }); });
+        connect(TextListRename[at], &QLineEdit::returnPressed, this,
+                [this, g] { Act([this, g] { m_logic.ListRenameEnter(g); }); });
+        connect(CommandListRenameOK[at], &QPushButton::clicked, this,
+                [this, g] { Act([this, g] { m_logic.ListRenameOKClick(g); }); });
         connect(CommandListRenameCancel[at], &QPushButton::clicked, this,
                 [this, g] { Act([this, g] { m_logic.ListRenameCancelClick(g); }); });
     }
@@ -564,8 +602,10 @@ void frmHelp::RenderMainDemo() {
     if (main.dressed) {
         CommandAddWeb->setStyleSheet(NavButtonStyle(kFaceNormal, kFacePressed, kFaceDisabled));
         const QString face = NavButtonStyle(kFaceNormal, kFacePressed, kFaceNormal);
-        for (QPushButton* button : {CommandRun1, CommandRun2, CommandHelpHelp, CommandHelpWeb}) button->setStyleSheet(face);
-        CommandWeb->setStyleSheet(QStringLiteral("QPushButton:pressed { border-image: url(%1); }").arg(ButtonFacePath(1)));
+        for (QPushButton* button : {CommandRun1, CommandRun2, CommandHelpHelp, CommandHelpWeb})
+            button->setStyleSheet(face);
+        CommandWeb->setStyleSheet(
+            QStringLiteral("QPushButton:pressed { border-image: url(%1); }").arg(ButtonFacePath(1)));
     }
     LabelHelpVersion->setText(Q(main.versionText));
     SetText(TextMain, main.textMain);
@@ -602,14 +642,15 @@ void frmHelp::RenderAddToList() {
         DriveWork->setCurrentIndex(browse.drive);
     }
     QStringList folders;
-    for (const FolderRow& row : browse.folders) folders << QString(row.depth * 2, QLatin1Char(' ')) + Q(row.label);
+    for (const FolderRow& row : browse.folders)
+        folders << QString(row.depth * 2, QLatin1Char(' ')) + Q(row.label);
     SetRows(DirWork, folders, browse.folderRow);
     QStringList files;
     for (const std::string& file : browse.files) files << Q(file);
     SetRows(FileWork, files, browse.file);
     FileWork->setEnabled(browse.fileListEnabled);
-    FileWork->setStyleSheet(browse.fileListEnabled ? QString()
-                                                   : QStringLiteral("QListWidget { background: %1; }").arg(Q(kGrey)));
+    FileWork->setStyleSheet(
+        browse.fileListEnabled ? QString() : QStringLiteral("QListWidget { background: %1; }").arg(Q(kGrey)));
     CommandProgramPath->setEnabled(browse.programPathEnabled);
     LabelAddSelect->setText(Q(browse.labelAddSelect));
     FrameAddPath->setTitle(Q(browse.addPathCaption));

@@ -69,9 +69,15 @@ TEST(HelpStartupChecks, EachCheckEndsWithItsMessage) {
         std::optional<HelpMessageId> message;
     };
     const Case cases[] = {
-        {"640x480", [](Fixture& f) { f.services.system.screen = {640 * 15, 480 * 15, 15, 15}; },
+        {"640x480",
+         [](Fixture& f) {
+             f.services.system.screen = {640 * 15, 480 * 15, 15, 15};
+         },
          HelpMessageId::MessageSmallScreen},
-        {"800x600 passes", [](Fixture& f) { f.services.system.screen = {800 * 15, 600 * 15, 15, 15}; },
+        {"800x600 passes",
+         [](Fixture& f) {
+             f.services.system.screen = {800 * 15, 600 * 15, 15, 15};
+         },
          HelpMessageId::MessageParentNotPresent},
         {"inside the system folder, other case",
          [](Fixture& f) {
@@ -83,9 +89,11 @@ TEST(HelpStartupChecks, EachCheckEndsWithItsMessage) {
          HelpMessageId::MessageNeedSriptRuntime},
         {"CD", [](Fixture& f) { f.services.fileSystem.AddDrive("/home/ann/tools", 4, "/home/ann/tools"); },
          HelpMessageId::MessageMediaCDRom},
-        {"remote", [](Fixture& f) { f.services.fileSystem.AddDrive("/home/ann/tools", 3, "/home/ann/tools"); },
+        {"remote",
+         [](Fixture& f) { f.services.fileSystem.AddDrive("/home/ann/tools", 3, "/home/ann/tools"); },
          HelpMessageId::MessageWrongMedia},
-        {"unknown", [](Fixture& f) { f.services.fileSystem.AddDrive("/home/ann/tools", 0, "/home/ann/tools"); },
+        {"unknown",
+         [](Fixture& f) { f.services.fileSystem.AddDrive("/home/ann/tools", 0, "/home/ann/tools"); },
          HelpMessageId::MessageWrongMedia},
     };
     for (const Case& c : cases) {
@@ -96,8 +104,9 @@ TEST(HelpStartupChecks, EachCheckEndsWithItsMessage) {
         const HelpStartOutcome outcome = f.Start();
         ASSERT_EQ(f.Shown().size(), 1u);
         EXPECT_EQ(f.Shown()[0], f.Text(*c.message));
-        EXPECT_EQ(outcome, *c.message == HelpMessageId::MessageParentNotPresent ? HelpStartOutcome::ShowWindow
-                                                                                : HelpStartOutcome::EndProgram);
+        EXPECT_EQ(outcome, *c.message == HelpMessageId::MessageParentNotPresent
+                               ? HelpStartOutcome::ShowWindow
+                               : HelpStartOutcome::EndProgram);
     }
 }
 
@@ -276,8 +285,9 @@ TEST(HelpStartupMedia, RecordOutcomes) {
         bool pathLost;
     };
     const Case cases[] = {
-        {"Orbilo recorded, own record valid", "0\r\n0\r\n", Record("Orbilo", orbilo), Record("OrbiloHelp", own),
-         true, HelpStartOutcome::ShowWindow, true, "0\r\n0\r\n", Record("OrbiloHelp", own), false},
+        {"Orbilo recorded, own record valid", "0\r\n0\r\n", Record("Orbilo", orbilo),
+         Record("OrbiloHelp", own), true, HelpStartOutcome::ShowWindow, true, "0\r\n0\r\n",
+         Record("OrbiloHelp", own), false},
         {"Orbilo recorded, its executable gone", "0\r\n0\r\n", Record("Orbilo", orbilo),
          Record("OrbiloHelp", own), false, HelpStartOutcome::ShowWindow, false, "0\r\n0\r\n",
          Record("OrbiloHelp", own), false},
@@ -285,11 +295,11 @@ TEST(HelpStartupMedia, RecordOutcomes) {
          Record("Pelwin", kStick + "/Pelwin/") + Record("OrbiloHelp", kStick + "/Old/"), true,
          HelpStartOutcome::ShowWindow, true, "0\r\n1\r\n",
          Record("Pelwin", kStick + "/Pelwin/") + Record("OrbiloHelp", own), false},
-        {"own record missing: added after the others", "-1\r\n0\r\n", "", Record("Pelwin", kStick + "/Pelwin/"),
-         false, HelpStartOutcome::ShowWindow, false, "-1\r\n1\r\n",
+        {"own record missing: added after the others", "-1\r\n0\r\n", "",
+         Record("Pelwin", kStick + "/Pelwin/"), false, HelpStartOutcome::ShowWindow, false, "-1\r\n1\r\n",
          Record("Pelwin", kStick + "/Pelwin/") + Record("OrbiloHelp", own), false},
-        {"no help records yet", "0\r\n-1\r\n", Record("Orbilo", orbilo), "", true, HelpStartOutcome::ShowWindow,
-         true, "0\r\n0\r\n", Record("OrbiloHelp", own), false},
+        {"no help records yet", "0\r\n-1\r\n", Record("Orbilo", orbilo), "", true,
+         HelpStartOutcome::ShowWindow, true, "0\r\n0\r\n", Record("OrbiloHelp", own), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,7 +318,8 @@ TEST(HelpStartupMedia, RecordOutcomes) {
 }
 
 TEST(HelpStartupMedia, OwnRecordMissingAndOwnExecutableGoneEndsWithPathLost) {
-    for (const std::string& helps : {Record("Pelwin", kStick + "/Pelwin/"), Record("OrbiloHelp", kStick + "/Old/")}) {
+    for (const std::string& helps :
+         {Record("Pelwin", kStick + "/Pelwin/"), Record("OrbiloHelp", kStick + "/Old/")}) {
         Fixture f;
         f.StartIn(kStick + "/Elsewhere/", false);
         f.services.fileSystem.AddFolder(kMaker);
@@ -368,7 +379,9 @@ TEST(HelpMessagesDialog, HeadAndTitleFollowTheName) {
         const char* name;
         const char* head;
         const char* title;
-    } cases[] = {{"", "myFriend", "myMessage"}, {"myFriend", "myFriend", "myMessage"}, {"Ann", "Ann", "Message For - Ann"}};
+    } cases[] = {{"", "myFriend", "myMessage"},
+                 {"myFriend", "myFriend", "myMessage"},
+                 {"Ann", "Ann", "Message For - Ann"}};
     for (const auto& c : cases) {
         EXPECT_EQ(MessageHeadFor(c.name), c.head);
         EXPECT_EQ(MessageTitleFor(c.name), c.title);
@@ -441,7 +454,8 @@ TEST(HelpStartupMedia, KilledAtAnyWriteTheNextStartEndsAsAnUninterruptedOne) {
             for (const auto& [path, content] : f.services.fileSystem.FilesIn(kMaker)) {
                 if (path.find(".tmp-") != std::string::npos) continue;
                 const auto old = before.find(path);
-                EXPECT_TRUE((old != before.end() && old->second == content) || expected.at(path) == content) << path;
+                EXPECT_TRUE((old != before.end() && old->second == content) || expected.at(path) == content)
+                    << path;
             }
             f.services.fileSystem.ClearFaults();
             HelpContext again;
@@ -450,7 +464,8 @@ TEST(HelpStartupMedia, KilledAtAnyWriteTheNextStartEndsAsAnUninterruptedOne) {
             HelpStartup restart{again, f.services.Bind(), messages};
             EXPECT_EQ(restart.Main(), HelpStartOutcome::ShowWindow);
             auto after = f.services.fileSystem.FilesIn(kMaker);
-            std::erase_if(after, [](const auto& entry) { return entry.first.find(".tmp-") != std::string::npos; });
+            std::erase_if(after,
+                          [](const auto& entry) { return entry.first.find(".tmp-") != std::string::npos; });
             EXPECT_EQ(after, expected);
             if (before.empty()) {
                 EXPECT_EQ(f.services.fileSystem.hiddenFolders.count(kStick + "/Korrin"), 1u);

@@ -65,8 +65,9 @@ TEST(frmHelpForm, EveryControlHasAnAccessibleName) {
                              qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QComboBox*>(widget) ||
                              widget == f.form.PictureMain;
         if (!reached) continue;
-        if (const auto* line = qobject_cast<QLineEdit*>(widget); line && line->parent() == widget->parentWidget() &&
-                                                                 qobject_cast<QComboBox*>(widget->parentWidget()))
+        if (const auto* line = qobject_cast<QLineEdit*>(widget);
+            line && line->parent() == widget->parentWidget() &&
+            qobject_cast<QComboBox*>(widget->parentWidget()))
             continue;  // a combo box's own editor
         QString name = widget->accessibleName();
         if (name.isEmpty()) {

@@ -10,20 +10,23 @@ namespace orbilo::platform {
 namespace {
 
 bool Under(const std::string& path, std::string_view folder) {
-    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+           path[folder.size()] == '/';
 }
 
 bool PseudoFileSystem(const std::string& type) {
     static const std::set<std::string> kPseudo = {
-        "proc",   "sysfs",  "devtmpfs", "devpts",  "cgroup", "cgroup2", "securityfs", "pstore", "bpf",
-        "debugfs", "tracefs", "mqueue",  "hugetlbfs", "configfs", "fusectl", "autofs", "binfmt_misc",
-        "efivarfs", "nsfs",  "rpc_pipefs", "fuse.gvfsd-fuse", "fuse.portal"};
+        "proc",       "sysfs",  "devtmpfs",    "devpts",   "cgroup", "cgroup2",    "securityfs",
+        "pstore",     "bpf",    "debugfs",     "tracefs",  "mqueue", "hugetlbfs",  "configfs",
+        "fusectl",    "autofs", "binfmt_misc", "efivarfs", "nsfs",   "rpc_pipefs", "fuse.gvfsd-fuse",
+        "fuse.portal"};
     return kPseudo.count(type) != 0;
 }
 
 }  // namespace
 
-LinuxVolumeList::LinuxVolumeList(MountTable mounts, std::string home) : m_mounts(std::move(mounts)), m_home(std::move(home)) {
+LinuxVolumeList::LinuxVolumeList(MountTable mounts, std::string home)
+    : m_mounts(std::move(mounts)), m_home(std::move(home)) {
     if (m_home.empty()) {
         const char* value = std::getenv("HOME");
         if (value != nullptr) m_home = value;
@@ -41,7 +44,8 @@ std::vector<Volume> LinuxVolumeList::BrowsableVolumes() {
     const std::vector<MountEntry> mounts = m_mounts.Read();
     std::string homeMount;
     if (!m_home.empty() && m_home.front() == '/') {
-        if (const auto home = MountTable::FindMount(mounts, MountTable::NormalisePath(m_home))) homeMount = home->mountPoint;
+        if (const auto home = MountTable::FindMount(mounts, MountTable::NormalisePath(m_home)))
+            homeMount = home->mountPoint;
     }
     std::vector<Volume> volumes;
     std::set<std::string> seen;
