@@ -34,6 +34,13 @@ start_help() {
     E2E_PIDS+=($!)
     HELP_PID=$!
     HELP_WINDOW=$(e2e_wait_window 'Help - Orbilo' 20) || fail "the help window did not appear from $1"
+    # Clicks are for a window that is placed and has the keyboard, as it has once started.
+    local i
+    for ((i = 0; i < 40; i++)); do
+        [[ "$(xdotool getwindowfocus 2>/dev/null || true)" == "$HELP_WINDOW" ]] && return 0
+        sleep 0.1
+    done
+    fail "the help window did not get the keyboard"
 }
 close_help() {
     xdotool mousemove --window "$HELP_WINDOW" $((696 + 44)) $((496 + 13)) click 1
