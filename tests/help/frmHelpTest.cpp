@@ -5,7 +5,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -107,6 +111,25 @@ TEST(frmHelpForm, ClicksReachTheLogicAndItsDecisionsAreDrawn) {
 
     f.form.close();
     EXPECT_TRUE(f.exited);
+}
+
+TEST(frmHelpForm, TheUserPictureAndCaptionOrTheDesignedOnes) {
+    Fixture f;
+    const QString designed = f.form.FrameUser->title();
+    f.form.LoadUserPicture("/nonexistent/me.png", "Ann at the sea");
+    EXPECT_EQ(f.form.FrameUser->title(), designed);
+
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("orbilo-help-user-%1.png").arg(QCoreApplication::applicationPid()));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path));
+    f.form.LoadUserPicture(path.toStdString(), "Ann at the sea");
+    QFile::remove(path);
+    EXPECT_EQ(f.form.FrameUser->title(), "Ann at the sea");
+    const QImage shown = f.form.ImageUser->pixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
 }
 
 }  // namespace
