@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxVolumeList.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <set>
@@ -47,17 +48,19 @@ std::vector<Volume> LinuxVolumeList::BrowsableVolumes() {
         if (const auto home = MountTable::FindMount(mounts, MountTable::NormalisePath(m_home)))
             homeMount = home->mountPoint;
     }
+    // A later mount at the same place covers the earlier one: the last line of a place counts.
     std::vector<Volume> volumes;
     std::set<std::string> seen;
-    for (const MountEntry& mount : mounts) {
-        if (!Browsable(mount, homeMount) || !seen.insert(mount.mountPoint).second) continue;
+    for (auto mount = mounts.rbegin(); mount != mounts.rend(); ++mount) {
+        if (!Browsable(*mount, homeMount) || !seen.insert(mount->mountPoint).second) continue;
         Volume volume;
-        volume.root = mount.mountPoint;
+        volume.root = mount->mountPoint;
         const auto slash = volume.root.rfind('/');
         volume.name = volume.root == "/" ? "/" : volume.root.substr(slash + 1);
-        volume.typeCode = static_cast<int>(m_mounts.Classify(mount));
+        volume.typeCode = static_cast<int>(m_mounts.Classify(*mount));
         volumes.push_back(std::move(volume));
     }
+    std::reverse(volumes.begin(), volumes.end());
     return volumes;
 }
 

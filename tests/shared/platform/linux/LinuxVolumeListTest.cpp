@@ -21,7 +21,8 @@ TEST(LinuxVolumeList, TheVolumesAUserBrowses) {
                     "90 22 8:17 / /media/ann/MY\\040STICK rw,nosuid - vfat /dev/sdb1 rw\n"
                     "91 22 0:40 / /mnt/share rw - nfs4 server:/share rw\n"
                     "92 22 0:41 / /run/media/ann/cdrom rw - iso9660 /dev/sr0 ro\n"
-                    "93 22 0:42 / /media/ann/fuse rw - fusectl fusectl rw\n");
+                    "93 22 0:42 / /media/ann/fuse rw - fusectl fusectl rw\n"
+                    "94 91 0:43 / /mnt/share rw - ext4 /dev/sdc1 rw\n");
     LinuxVolumeList volumes(MountTable(root + "/mountinfo", root + "/sys"), "/home/ann");
     const std::vector<Volume> found = volumes.BrowsableVolumes();
     std::vector<std::string> names;
@@ -32,11 +33,11 @@ TEST(LinuxVolumeList, TheVolumesAUserBrowses) {
         roots.push_back(volume.root);
         types.push_back(volume.typeCode);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"/", "home", "MY STICK", "share", "cdrom"}));
-    EXPECT_EQ(roots, (std::vector<std::string>{"/", "/home", "/media/ann/MY STICK", "/mnt/share",
-                                               "/run/media/ann/cdrom"}));
-    EXPECT_EQ(types[3], 3);  // remote
-    EXPECT_EQ(types[4], 4);  // CD
+    EXPECT_EQ(names, (std::vector<std::string>{"/", "home", "MY STICK", "cdrom", "share"}));
+    EXPECT_EQ(roots, (std::vector<std::string>{"/", "/home", "/media/ann/MY STICK", "/run/media/ann/cdrom",
+                                               "/mnt/share"}));
+    EXPECT_EQ(types[4], 2);  // the local disk mounted over the remote share
+    EXPECT_EQ(types[3], 4);  // CD
 }
 
 TEST(LinuxVolumeList, AnUnreadableTableIsAFailureNotAnEmptyList) {
