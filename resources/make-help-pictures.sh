@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Draws OrbiloHelp's pictures with ImageMagick, in the launcher's style: the imitation's button
+# faces (ImageBut), the Go Back and Continue faces (ImageBack, ImageForward), the imitated Help
+# box's two pictures and the default user picture. The PNGs are kept in the repository; run
+# this after changing a design.
+set -euo pipefail
+cd "$(dirname "$0")/help"
+font=DejaVu-Sans-Bold
+
+face() {
+    local name=$1 top=$2 bottom=$3 border=$4
+    convert -size 256x96 "gradient:$top-$bottom" \
+        \( -size 256x96 xc:none -fill white -draw 'roundrectangle 0,0 255,95 20,20' \) \
+        -alpha set -compose DstIn -composite \
+        -fill none -stroke "$border" -strokewidth 4 -draw 'roundrectangle 2,2 253,93 19,19' \
+        -resize 64x24 -strip "PNG32:$name"
+}
+
+face ImageBut0.png '#5d8fd0' '#2f5f9e' '#24497a'  # spare normal face
+face ImageBut1.png '#24497a' '#3a6cad' '#1a365c'  # pressed
+face ImageBut2.png '#c3ccd6' '#aeb8c4' '#98a3b0'  # disabled
+face ImageBut3.png '#f6c85f' '#d08a1c' '#8f5a0c'  # latched: its box is open
+face ImageBut4.png '#7aa6de' '#3f6fae' '#2b5286'  # normal
+face ImageBut5.png '#9cc3ef' '#5d8fd0' '#3f6fae'  # spare highlighted face
+face ImageBut7.png '#8fcf8f' '#3f9a4a' '#2b6b33'  # spare green face
+
+# The Add URL button's normal face: a small globe.
+convert -size 88x88 xc:none \
+    -fill '#78aaeb' -stroke '#143c8c' -strokewidth 6 -draw 'circle 44,44 44,10' \
+    -fill none -strokewidth 5 -draw 'ellipse 44,44 14,34 0,360' -draw 'line 10,44 78,44' \
+    -resize 18x18 -strip PNG32:ImageBut6.png
+
+# arrow NAME DIRECTION TOP BOTTOM BORDER: a round face with an arrow for Go Back / Continue.
+arrow() {
+    local name=$1 points=$2 top=$3 bottom=$4 border=$5 fill=$6
+    convert -size 128x128 "gradient:$top-$bottom" \
+        \( -size 128x128 xc:none -fill white -draw 'circle 64,64 64,4' \) \
+        -alpha set -compose DstIn -composite \
+        -fill none -stroke "$border" -strokewidth 6 -draw 'circle 64,64 64,7' \
+        -stroke none -fill "$fill" -draw "polygon $points" \
+        -resize 32x32 -strip "PNG32:$name"
+}
+back='34,64 74,32 74,50 98,50 98,78 74,78 74,96'
+forward='94,64 54,32 54,50 30,50 30,78 54,78 54,96'
+arrow ImageBack0.png "$back" '#7aa6de' '#3f6fae' '#2b5286' '#ffffff'
+arrow ImageBack1.png "$back" '#24497a' '#3a6cad' '#1a365c' '#dfe8f5'
+arrow ImageBack2.png "$back" '#c3ccd6' '#aeb8c4' '#98a3b0' '#e8ecf0'
+arrow ImageForward0.png "$forward" '#7aa6de' '#3f6fae' '#2b5286' '#ffffff'
+arrow ImageForward1.png "$forward" '#24497a' '#3a6cad' '#1a365c' '#dfe8f5'
+arrow ImageForward2.png "$forward" '#c3ccd6' '#aeb8c4' '#98a3b0' '#e8ecf0'
+
+# The imitated Help box shows the launcher's two Help pictures.
+cp ../pictures/ImageHelpPics0.png ImageHelpPics0.png
+cp ../pictures/ImageHelpPics1.png ImageHelpPics1.png
+
+# The user picture until the user chooses one: a friendly face on the strip's blue.
+convert -size 160x120 'gradient:#e8f0fa-#c4d6ee' \
+    -fill '#f6c85f' -stroke '#8f5a0c' -strokewidth 3 -draw 'circle 80,56 80,18' \
+    -fill '#1f3a5f' -stroke none -draw 'circle 66,48 66,43' -draw 'circle 94,48 94,43' \
+    -fill none -stroke '#1f3a5f' -strokewidth 4 -draw 'arc 60,52 100,78 20,160' \
+    -stroke none -fill '#1f3a5f' -font "$font" -pointsize 13 -gravity south -annotate +0+4 'Glad to help' \
+    -strip PNG24:UserDefault.png

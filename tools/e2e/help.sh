@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# OrbiloHelp as a user meets it, beside Orbilo in the portable folder (Orbilo/Help/): the help
+# window with the imitated strip; a second start ends at once and the first keeps the keyboard;
+# Activate brings the running strip forward (the strip has the keyboard) and starts Orbilo when
+# it is not running; the launcher's way to the help (the beacon "OrbiloHelp Korrin") brings the
+# running help forward. Usage: help.sh Orbilo.bin OrbiloHelp.bin [openbox|bare]
+source "$(dirname "$0")/lib.sh"
+launcher=$(realpath "$1")
+helper=$(realpath "$2")
+desktop=${3:-bare}
+shots=${ORBILO_SCREENSHOTS:-}
+
+e2e_private_home
+e2e_known_user Ann
+# Under openbox the smallest screen the help accepts: its window and frame must fit.
+if [[ "$desktop" == openbox ]]; then e2e_start_xvfb 800x600; else e2e_start_xvfb 1024x768; fi
+if [[ "$desktop" == openbox ]]; then
+    openbox >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    sleep 1
+fi
+folder=$(e2e_program_folder "$launcher")
+mkdir -p "$folder/Help"
+cp "$helper" "$folder/Help/OrbiloHelp.bin"
+
+focused() { xdotool getwindowfocus 2>/dev/null || true; }
+wait_focus() {
+    local want=$1 i
+    for ((i = 0; i < 40; i++)); do
+        [[ "$(focused)" == "$want" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# click WINDOW X Y: a click at a point of the window's client area.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.4
+}
+
+# Orbilo's first start records it for the user; the help finds it there.
+(cd "$folder" && exec ./Orbilo.bin) &
+orbilo=$!
+E2E_PIDS+=($orbilo)
+strip=$(e2e_wait_window Orbilo 20) || fail "the strip did not appear"
+
+(cd "$folder/Help" && exec ./OrbiloHelp.bin) &
+help=$!
+E2E_PIDS+=($help)
+window=$(e2e_wait_window 'Help - Orbilo' 20) || fail "the help window did not appear"
+wait_focus "$window" || fail "the help window did not get the keyboard"
+[[ -n "$shots" ]] && e2e_screenshot "$shots/help-window-$desktop.png"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+((X >= 0 && Y >= 0 && X + WIDTH <= ${screen%x*} && Y + HEIGHT <= ${screen#*x})) ||
+    fail "the help window ${WIDTH}x${HEIGHT} at ${X},${Y} does not fit the ${screen} screen"
+grep -q OrbiloHelp "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini" &&
+    fail "the help beside Orbilo recorded its path: $(cat "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini")"
+
+# The imitated strip reacts: "?" opens the imitated Help box (photographed).
+click "$window" $((240 + 340 + 5 * 28 + 13)) $((8 + 22 + 12))
+[[ -n "$shots" ]] && e2e_screenshot "$shots/help-imitated-help-box-$desktop.png"
+
+# The topics: the imitated Add To List box on the real folders adds nothing anywhere; the
+# imitated Open From List box (both photographed).
+before=$(cat "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini"; find "$HOME" -type f | sort)
+click "$window" $((8 + 60)) $((496 + 13))                                 # Show Topic
+click "$window" $((8 + 14)) $((8 + 22 + 4 * 26 + 11))                      # Add To List
+click "$window" $((240 + 10 + 2 * 80 + 6)) $((8 + 18 + 10))                # Folder
+xdotool type --delay 10 "my folder"
+xdotool key Return
+sleep 0.3
+[[ -n "$shots" ]] && e2e_screenshot "$shots/help-add-to-list-$desktop.png"
+[[ "$(cat "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini"; find "$HOME" -type f | sort)" == "$before" ]] ||
+    fail "the imitated Add To List box stored something"
+click "$window" $((8 + 14)) $((8 + 22 + 6 * 26 + 11))                      # Open From List
+[[ -n "$shots" ]] && e2e_screenshot "$shots/help-open-from-list-$desktop.png"
+click "$window" $((8 + 60)) $((496 + 13))                                 # Hide Topic
+
+# A second start ends at once; the first keeps the keyboard.
+start=$(date +%s%N)
+(cd "$folder/Help" && exec ./OrbiloHelp.bin) &
+second=$!
+e2e_wait_exit "$second" 3 || fail "the second help was still running after 3 s"
+[[ "$E2E_STATUS" == 0 ]] || fail "the second help exited with $E2E_STATUS"
+note "second help ended after $((($(date +%s%N) - start) / 1000000)) ms"
+e2e_running "$help" || fail "the first help ended"
+[[ $(xdotool search --onlyvisible --name '^Help - Orbilo$' | wc -l) == 1 ]] || fail "two help windows"
+wait_focus "$window" || fail "the first help lost the keyboard"
+
+# Activate with Orbilo running: the strip comes forward with the keyboard.
+click "$window" $((144 + 80)) $((496 + 13))
+wait_focus "$strip" || fail "Activate did not give the strip the keyboard (focus on $(focused))"
+[[ -n "$shots" ]] && e2e_screenshot "$shots/help-activated-strip-$desktop.png"
+
+# The launcher's way to a running help: the beacon under the help's title brings it forward.
+xdotool windowfocus --sync "$strip" 2>/dev/null || true
+if [[ -n "${ORBILO_BEACON_PROBE:-}" ]]; then
+    "$ORBILO_BEACON_PROBE" - "OrbiloHelp Korrin" second || fail "the running help did not answer its title"
+    wait_focus "$window" || fail "the help did not come forward for the launcher"
+fi
+
+# Orbilo ended: Activate starts it again from the recorded folder.
+kill "$orbilo"
+e2e_wait_exit "$orbilo" 10 || fail "Orbilo did not end"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+click "$window" $((144 + 80)) $((496 + 13))
+strip=$(e2e_wait_window Orbilo 20) || fail "Activate did not start Orbilo"
+pid=$(xdotool getwindowpid "$strip" 2>/dev/null || true)
+[[ -n "$pid" ]] && E2E_PIDS+=($pid)
+note "Activate started Orbilo"
+
+# Exit ends the help at once and stores nothing.
+before=$(cat "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini")
+click "$window" $((696 + 44)) $((496 + 13))
+e2e_wait_exit "$help" 5 || fail "Exit did not end the help"
+[[ "$(cat "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini")" == "$before" ]] || fail "the help changed the settings at exit"
+note "help window, second start, Activate (running and not running) and Exit passed ($desktop)"
