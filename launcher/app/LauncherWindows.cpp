@@ -10,7 +10,8 @@ LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Message
                                  std::function<void(int topTwips, int leftTwips)> onClosing)
     : strip(ctx.app, StripLogic{window, interpreter, completion, std::move(onClosing)}),
       browse([this] { window.CloseBox(true); }, &strip),
-      choose(ctx.app, ctx.siblings, ctx.user, [this] { window.CloseBox(true); }, &strip),
+      choose(
+          ctx.app, ctx.siblings, ctx.user, [this] { window.CloseBox(true); }, &strip),
       rules(ctx.siblings, ctx.launchList, services.fileSystem),
       window(ctx.app, ctx.location, ctx.user, ctx.options, ctx.settingsFile, ctx.launchList, ctx.siblings,
              ctx.interpreter, ctx.window, rules, messages, strip, browse, choose),
@@ -33,7 +34,6 @@ LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Message
     choose.SetAnnouncedDecorations(platform::FrameExtents);
     browse.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
     choose.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
-    completion.Prepare();
 }
 
 LauncherWindows::~LauncherWindows() {
