@@ -1,6 +1,7 @@
 // The Launch List's groups: one text buffer of names and paths, and a table of where each item lies.
 #include "core/LaunchList.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -72,7 +73,8 @@ void LaunchGroup::Put(std::string_view name, std::string_view path) {
         return;
     }
     Item item{m_text.size(), Bytes(name), Bytes(path)};
-    m_items.reserve(m_items.size() + 1);
+    // Room for the entry first, so that a failed allocation leaves the group as it was.
+    if (m_items.size() == m_items.capacity()) m_items.reserve(std::max<std::size_t>(16, 2 * m_items.size()));
     m_text.append(name).append(path);
     m_items.push_back(item);
 }
