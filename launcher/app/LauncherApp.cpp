@@ -12,6 +12,11 @@
 
 namespace orbilo {
 
+MessageReply DialogOnDemand::ShowModal(const MessageView& view) {
+    if (!m_dialog) m_dialog = std::make_unique<frmMessage>();
+    return m_dialog->ShowModal(view);
+}
+
 LauncherApp::LauncherApp(const Services& services, MessageUi& messageUi)
     : m_services(services),
       m_messageUi(messageUi, m_sessionEnding),
@@ -38,6 +43,7 @@ bool LauncherApp::Start(bool loadList) {
 void LauncherApp::ListLoaded() {
     m_startup.ListLoaded();
     if (m_windows) m_windows->completion.Prepare();
+    platform::GiveBackFreeMemory();
 }
 
 void LauncherApp::WaitForList() {
@@ -134,11 +140,12 @@ void LauncherApp::SaveOnExit() {
 }
 
 int RunLauncher(int argc, char* argv[]) {
+    platform::KeepLargeBlocksMapped();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbilo"));
 
     platform::LinuxPlatform platform;
-    frmMessage messageDialog;
+    DialogOnDemand messageDialog;
     LauncherApp launcher(platform.GetServices(), messageDialog);
     if (!launcher.Start(false)) return 0;
     if (!launcher.ShowWindowsWhileLoading()) return 0;

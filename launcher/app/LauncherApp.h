@@ -30,6 +30,16 @@ class SessionMessageUi : public MessageUi {
     const bool& m_sessionEnding;
 };
 
+// The message dialog, built when the first message is shown: most starts show none, and building
+// it cost the start several milliseconds before the strip.
+class DialogOnDemand : public MessageUi {
+  public:
+    MessageReply ShowModal(const MessageView& view) override;
+
+  private:
+    std::unique_ptr<MessageUi> m_dialog;
+};
+
 class LauncherApp {
   public:
     LauncherApp(const Services& services, MessageUi& messageUi);

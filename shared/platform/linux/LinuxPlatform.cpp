@@ -1,7 +1,17 @@
 // Bundles the Linux services for the program's logic.
 #include "platform/linux/LinuxPlatform.h"
 
+#include <malloc.h>
+
 namespace orbilo::platform {
+
+void KeepLargeBlocksMapped() {
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+}
+
+void GiveBackFreeMemory() {
+    malloc_trim(0);
+}
 
 Services LinuxPlatform::GetServices() {
     return Services{m_fileSystem, m_shell,  m_autostart,  m_settings,
