@@ -218,8 +218,16 @@ BENCHMARK(LoadWithoutExistenceTests)
     ->Arg(kMaxGroupItems)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(SaveUnchanged)->Arg(kTypicalItems)->Arg(kMaxGroupItems)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SaveOneRenamed)->Arg(kTypicalItems)->Arg(kMaxGroupItems)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveUnchanged)
+    ->Arg(kTypicalItems)
+    ->Arg(kMaxGroupItems)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(SaveOneRenamed)
+    ->Arg(kTypicalItems)
+    ->Arg(kMaxGroupItems)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace orbilo
