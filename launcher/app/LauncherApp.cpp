@@ -66,8 +66,13 @@ bool LauncherApp::ShowWindowsWhileLoading() {
 }
 
 bool LauncherApp::ShowWindows() {
-    m_windows = std::make_unique<LauncherWindows>(m_ctx, m_services, m_messages,
-                                                  [this](int top, int left) { SaveOnClose(top, left); });
+    // The boxes' windows wait until the strip is on the screen: the event loop makes them on its
+    // first turn, before it reads any input that could open a box.
+    m_windows = std::make_unique<LauncherWindows>(
+        m_ctx, m_services, m_messages, [this](int top, int left) { SaveOnClose(top, left); },
+        LauncherWindows::BoxWindows::Later);
+    LauncherWindows* windows = m_windows.get();
+    QTimer::singleShot(0, &windows->strip, [windows] { windows->MakeBoxWindows(); });
     // With the list loaded already, the names are sorted now rather than at the first keystroke.
     if (!m_loading) m_windows->completion.Prepare();
     frmMain& strip = m_windows->strip;

@@ -7,7 +7,7 @@
 namespace orbilo {
 
 LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Messages& messages,
-                                 std::function<void(int topTwips, int leftTwips)> onClosing)
+                                 std::function<void(int topTwips, int leftTwips)> onClosing, BoxWindows boxes)
     : strip(ctx.app, StripLogic{window, interpreter, completion, std::move(onClosing)}),
       browse([this] { window.CloseBox(true); }, &strip),
       choose(
@@ -24,16 +24,22 @@ LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Message
     // Messages shown from now on suspend and resume the strip's floating.
     messages.AttachFloating(&window);
     strip.SetDesktop({platform::WindowManagerRunning, platform::GiveKeyboard});
+    browse.SetAnnouncedDecorations(platform::FrameExtents);
+    choose.SetAnnouncedDecorations(platform::FrameExtents);
+    browse.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
+    choose.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
+    if (boxes == BoxWindows::Now) MakeBoxWindows();
+}
+
+void LauncherWindows::MakeBoxWindows() {
+    if (m_boxWindowsMade) return;
+    m_boxWindowsMade = true;
     browse.winId();
     choose.winId();
     platform::MarkAsToolbar(browse.windowHandle());
     platform::MarkAsToolbar(choose.windowHandle());
     platform::RequestFrameExtents(browse.windowHandle());
     platform::RequestFrameExtents(choose.windowHandle());
-    browse.SetAnnouncedDecorations(platform::FrameExtents);
-    choose.SetAnnouncedDecorations(platform::FrameExtents);
-    browse.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
-    choose.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
 }
 
 LauncherWindows::~LauncherWindows() {
