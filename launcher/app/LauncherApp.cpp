@@ -53,15 +53,19 @@ void LauncherApp::WaitForList() {
 bool LauncherApp::ShowWindowsWhileLoading() {
     // The load reads and writes the list alone until it is done: the strip's construction and
     // drawing read no item, and every input that could reach one waits.
-    m_loading = std::make_unique<BackgroundLoad>([this] { m_startup.LoadList(); }, [this] { ListLoaded(); },
-                                                 [this](QObject* receiver) {
-                                                     auto* widget = qobject_cast<QWidget*>(receiver);
-                                                     if (widget == nullptr || !m_windows) return false;
-                                                     QWidget* window = widget->window();
-                                                     return window == &m_windows->strip ||
-                                                            window == &m_windows->browse ||
-                                                            window == &m_windows->choose;
-                                                 });
+    m_loading = std::make_unique<BackgroundLoad>(
+        [this] {
+            platform::YieldToTheWindowThread();
+            m_startup.LoadList();
+        },
+        [this] { ListLoaded(); },
+        [this](QObject* receiver) {
+            auto* widget = qobject_cast<QWidget*>(receiver);
+            if (widget == nullptr || !m_windows) return false;
+            QWidget* window = widget->window();
+            return window == &m_windows->strip || window == &m_windows->browse ||
+                   window == &m_windows->choose;
+        });
     return ShowWindows();
 }
 

@@ -7,6 +7,8 @@
 # same names when installed (tools/install-deps --bench). Every Program, File and Folder item's
 # target exists, so each is tested and loaded.
 #
+# The memory is read, and F10 pressed, SETTLE_MS (1500) after the map, once the list is loaded.
+#
 # Usage: tools/bench/compare.sh [ROUNDS] [ITEMS-A-GROUP...]   (build with the ci preset first)
 #   tools/bench/compare.sh 15 100 32767
 #   tools/bench/compare.sh 5 0 100 1000 10000 32767
@@ -19,6 +21,7 @@ shift || true
 sizes=("$@")
 ((${#sizes[@]})) || sizes=(100 32767)
 bench="$root/build/bench"
+settle=${SETTLE_MS:-1500}
 timer="$bench/orbilo_maptimer"
 [[ -x "$timer" && -x "$bench/orbilo_barestrip" && -x "$root/build/bin/Orbilo.bin" ]] ||
     fail "install and build first: tools/install-deps --bench && cmake --preset ci && cmake --build --preset ci"
@@ -59,7 +62,7 @@ prepare() {
 measure() {
     local name=$1
     shift
-    "$timer" "$@" >>"$E2E_TMP/$name" 2>>"$E2E_TMP/errors" || echo "-1 -1 -1" >>"$E2E_TMP/$name"
+    "$timer" --settle "$settle" "$@" >>"$E2E_TMP/$name" 2>>"$E2E_TMP/errors" || echo "-1 -1 -1" >>"$E2E_TMP/$name"
 }
 
 median() { sort -n | awk '{a[NR] = $1} END {if (NR == 0) print "n/a"; else print a[int((NR + 1) / 2)]}'; }

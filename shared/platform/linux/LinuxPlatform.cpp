@@ -2,6 +2,8 @@
 #include "platform/linux/LinuxPlatform.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace orbilo::platform {
 
@@ -11,6 +13,11 @@ void KeepLargeBlocksMapped() {
 
 void GiveBackFreeMemory() {
     malloc_trim(0);
+}
+
+void YieldToTheWindowThread() {
+    // On Linux a thread has a nice value of its own; failing to lower it changes nothing else.
+    (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 5);
 }
 
 Services LinuxPlatform::GetServices() {

@@ -20,6 +20,9 @@ namespace orbilo::platform {
 void KeepLargeBlocksMapped();
 // Gives the memory freed so far (the load's passing buffers) back to the system.
 void GiveBackFreeMemory();
+// The calling thread yields to the others of the program when the processors are busy: work
+// beside the window (the list's load) must not hold back its drawing.
+void YieldToTheWindowThread();
 
 class LinuxPlatform {
   public:
