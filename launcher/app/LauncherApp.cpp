@@ -12,6 +12,11 @@
 
 namespace orbilo {
 
+MessageReply DialogOnDemand::ShowModal(const MessageView& view) {
+    if (!m_dialog) m_dialog = std::make_unique<frmMessage>();
+    return m_dialog->ShowModal(view);
+}
+
 LauncherApp::LauncherApp(const Services& services, MessageUi& messageUi)
     : m_services(services),
       m_messageUi(messageUi, m_sessionEnding),
@@ -21,17 +26,59 @@ LauncherApp::LauncherApp(const Services& services, MessageUi& messageUi)
 
 LauncherApp::~LauncherApp() {
     m_sessionEnd.reset();
+    m_loading.reset();
     // An activation arriving while the strip is taken down finds nothing to bring forward.
     m_services.beacon.SetActivateHandler({});
 }
 
 bool LauncherApp::Start() {
+    return Start(true);
+}
+
+bool LauncherApp::Start(bool loadList) {
+    if (!loadList) return m_startup.MainUntilList() == StartupOutcome::ShowWindows;
     return m_startup.Main() == StartupOutcome::ShowWindows;
 }
 
+void LauncherApp::ListLoaded() {
+    m_startup.ListLoaded();
+    if (m_windows) m_windows->completion.Prepare();
+    platform::GiveBackFreeMemory();
+}
+
+void LauncherApp::WaitForList() {
+    if (m_loading) m_loading->Wait();
+}
+
+bool LauncherApp::ShowWindowsWhileLoading() {
+    // The load reads and writes the list alone until it is done: the strip's construction and
+    // drawing read no item, and every input that could reach one waits.
+    m_loading = std::make_unique<BackgroundLoad>(
+        [this] {
+            platform::YieldToTheWindowThread();
+            m_startup.LoadList();
+        },
+        [this] { ListLoaded(); },
+        [this](QObject* receiver) {
+            auto* widget = qobject_cast<QWidget*>(receiver);
+            if (widget == nullptr || !m_windows) return false;
+            QWidget* window = widget->window();
+            return window == &m_windows->strip || window == &m_windows->browse ||
+                   window == &m_windows->choose;
+        });
+    return ShowWindows();
+}
+
 bool LauncherApp::ShowWindows() {
-    m_windows = std::make_unique<LauncherWindows>(m_ctx, m_services, m_messages,
-                                                  [this](int top, int left) { SaveOnClose(top, left); });
+    // The boxes' windows wait until the strip is on the screen: the event loop makes them on its
+    // first turn, before it reads any input that could open a box.
+    m_windows = std::make_unique<LauncherWindows>(
+        m_ctx, m_services, m_messages, [this](int top, int left) { SaveOnClose(top, left); },
+        LauncherWindows::BoxWindows::Later);
+    LauncherWindows* windows = m_windows.get();
+    QTimer::singleShot(0, &windows->strip, [windows] { windows->MakeBoxWindows(); });
+    // With the list loaded already, the names are sorted now rather than at the first keystroke.
+    if (!m_loading) m_windows->completion.Prepare();
     frmMain& strip = m_windows->strip;
     m_services.beacon.SetActivateHandler([&strip] {
         strip.BringForward();
@@ -56,6 +103,7 @@ bool LauncherApp::ShowWindows() {
 
 void LauncherApp::SaveOnClose(int topTwips, int leftTwips) {
     m_closed = true;
+    WaitForList();
     // While the session ends no dialog can wait: a failure is remembered and told at the next
     // start instead.
     if (m_sessionEnding) {
@@ -85,6 +133,7 @@ void LauncherApp::EndSession() {
 
 void LauncherApp::SaveForSessionManager() {
     if (m_closed) return;
+    WaitForList();
     const bool wasEnding = std::exchange(m_sessionEnding, true);
     const TwipsPoint position = m_windows->strip.StripPosition();
     m_startup.SaveAtExit(position.top, position.left);
@@ -100,14 +149,15 @@ void LauncherApp::SaveOnExit() {
 }
 
 int RunLauncher(int argc, char* argv[]) {
+    platform::KeepLargeBlocksMapped();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbilo"));
 
     platform::LinuxPlatform platform;
-    frmMessage messageDialog;
+    DialogOnDemand messageDialog;
     LauncherApp launcher(platform.GetServices(), messageDialog);
-    if (!launcher.Start()) return 0;
-    if (!launcher.ShowWindows()) return 0;
+    if (!launcher.Start(false)) return 0;
+    if (!launcher.ShowWindowsWhileLoading()) return 0;
     return QApplication::exec();
 }
 

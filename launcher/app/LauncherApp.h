@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/BackgroundLoad.h"
 #include "app/LauncherWindows.h"
 #include "app/SessionEnd.h"
 #include "core/Context.h"
@@ -29,6 +30,16 @@ class SessionMessageUi : public MessageUi {
     const bool& m_sessionEnding;
 };
 
+// The message dialog, built when the first message is shown: most starts show none, and building
+// it cost the start several milliseconds before the strip.
+class DialogOnDemand : public MessageUi {
+  public:
+    MessageReply ShowModal(const MessageView& view) override;
+
+  private:
+    std::unique_ptr<MessageUi> m_dialog;
+};
+
 class LauncherApp {
   public:
     LauncherApp(const Services& services, MessageUi& messageUi);
@@ -41,6 +52,11 @@ class LauncherApp {
     // Builds and shows the strip (with the first-start notice when due). False when a message
     // ended the program, or the strip was closed (and saved) before the event loop ran.
     bool ShowWindows();
+    // The same, with the Launch List loaded on a thread of its own while the strip is built and
+    // drawn (after Start(false)); input to the strip waits for the list. The program's own start.
+    bool ShowWindowsWhileLoading();
+    // Start without the list's load, for ShowWindowsWhileLoading.
+    bool Start(bool loadList);
 
     Context& State() { return m_ctx; }
     Messages& MessagesOf() { return m_messages; }
@@ -56,6 +72,11 @@ class LauncherApp {
     void SaveForSessionManager();
     // The process ends under the strip (the X connection broke): the same save, unless done.
     void SaveOnExit();
+    // The list is loaded: the folder goes, a failed save of the last session is told, and the
+    // instruction box's completion sorts the names.
+    void ListLoaded();
+    // Waits for a list still loading: whatever saves needs all of it.
+    void WaitForList();
 
     Services m_services;
     bool m_sessionEnding = false;
@@ -65,6 +86,7 @@ class LauncherApp {
     Messages m_messages;
     Startup m_startup;
     std::unique_ptr<LauncherWindows> m_windows;
+    std::unique_ptr<BackgroundLoad> m_loading;
     // Declared after the windows: it goes first, so nothing reaches the strip while it goes.
     std::unique_ptr<SessionEnd> m_sessionEnd;
 };

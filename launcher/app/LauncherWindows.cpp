@@ -7,7 +7,7 @@
 namespace orbilo {
 
 LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Messages& messages,
-                                 std::function<void(int topTwips, int leftTwips)> onClosing)
+                                 std::function<void(int topTwips, int leftTwips)> onClosing, BoxWindows boxes)
     : strip(ctx.app, StripLogic{window, interpreter, completion, std::move(onClosing)}),
       browse(browseBox, &strip),
       choose(ctx.app, ctx.location, ctx.siblings, ctx.user, ctx.launchList,
@@ -37,19 +37,24 @@ LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Message
     messages.AttachFloating(&window);
     messages.SetRememberEnabler([this] { preferences.ReEnableRemember(); });
     strip.SetDesktop({platform::WindowManagerRunning, platform::GiveKeyboard});
-    browse.winId();
-    choose.winId();
-    platform::MarkAsToolbar(browse.windowHandle());
-    platform::MarkAsToolbar(choose.windowHandle());
-    platform::RequestFrameExtents(browse.windowHandle());
-    platform::RequestFrameExtents(choose.windowHandle());
     browse.SetAnnouncedDecorations(platform::FrameExtents);
     choose.SetAnnouncedDecorations(platform::FrameExtents);
     browse.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
     choose.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
     browse.SetKeyboardTaker(platform::GiveKeyboard);
     browseBox.Load(browse);
-    completion.Prepare();
+    if (boxes == BoxWindows::Now) MakeBoxWindows();
+}
+
+void LauncherWindows::MakeBoxWindows() {
+    if (m_boxWindowsMade) return;
+    m_boxWindowsMade = true;
+    browse.winId();
+    choose.winId();
+    platform::MarkAsToolbar(browse.windowHandle());
+    platform::MarkAsToolbar(choose.windowHandle());
+    platform::RequestFrameExtents(browse.windowHandle());
+    platform::RequestFrameExtents(choose.windowHandle());
 }
 
 LauncherWindows::~LauncherWindows() {

@@ -26,9 +26,15 @@ namespace orbilo {
 
 class LauncherWindows {
   public:
+    // When the boxes get their windows on the display (typed as toolbars, their frame asked of
+    // the window manager): at once, or later through MakeBoxWindows, so that the strip is on the
+    // screen first.
+    enum class BoxWindows { Now, Later };
+
     // onClosing saves the strip's place and the Launch List when the strip closes.
     LauncherWindows(Context& ctx, const Services& services, Messages& messages,
-                    std::function<void(int topTwips, int leftTwips)> onClosing);
+                    std::function<void(int topTwips, int leftTwips)> onClosing,
+                    BoxWindows boxes = BoxWindows::Now);
     ~LauncherWindows();
     LauncherWindows(const LauncherWindows&) = delete;
     LauncherWindows& operator=(const LauncherWindows&) = delete;
@@ -54,8 +60,13 @@ class LauncherWindows {
     PreferencesBox preferences;
     SuiteButtons suiteButtons;
 
+    // The boxes' windows, once; before any box can open (the event loop's first turn after the
+    // strip is shown).
+    void MakeBoxWindows();
+
   private:
     Messages& m_messages;
+    bool m_boxWindowsMade = false;
 };
 
 }  // namespace orbilo

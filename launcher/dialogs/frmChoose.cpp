@@ -132,22 +132,23 @@ QGroupBox* NameColumns(const char* caption, const std::array<const char*, N>& na
 }  // namespace
 
 int LaunchGroupModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_group.Count();
+    return parent.isValid() ? 0 : m_rows;
 }
 
 QVariant LaunchGroupModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() ||
+    if (!index.isValid() || index.row() >= m_rows ||
         (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole)) {
         return {};
     }
-    const std::string& text =
+    const std::string_view text =
         m_column == Column::Names ? m_group.NameAt(index.row()) : m_group.PathAt(index.row());
-    return QString::fromStdString(text);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void LaunchGroupModel::Reload() {
     beginResetModel();
     m_revision = m_group.Revision();
+    m_rows = m_group.Count();
     endResetModel();
 }
 

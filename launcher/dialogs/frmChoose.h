@@ -38,7 +38,8 @@ class LaunchGroupModel : public QAbstractListModel {
         : QAbstractListModel(parent), m_group(group), m_column(column) {}
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // The group changed: views read it again.
+    // The group changed: views read it again. Until the first call the model shows no rows and
+    // reads nothing, since the list may still be loading on another thread when the form is built.
     void Reload();
     // The group changed since the views last read it.
     bool Stale() const { return m_group.Revision() != m_revision; }
@@ -47,6 +48,7 @@ class LaunchGroupModel : public QAbstractListModel {
     const LaunchGroup& m_group;
     Column m_column;
     std::uint64_t m_revision = 0;
+    int m_rows = 0;
 };
 
 // A group's list, which reads the group again before it drops down when the group changed

@@ -118,6 +118,197 @@ int LoweredNameIndex::FirstStartingWith(std::string_view loweredPrefix) const {
         EarliestIn(static_cast<std::size_t>(first - begin), static_cast<std::size_t>(last - begin)));
 }
 
+namespace {
+
+// The lower-cased name compared with an already lower-cased text: below zero, zero or above as
+// the name's lower-cased form orders before, equal to or after it. ASCII is lowered byte by byte;
+// from the first other byte on, the rest is lowered as a whole (the lowering maps character by
+// character, so the parts join up).
+int CompareLowered(std::string_view name, std::string_view lowered) {
+    const std::size_t common = std::min(name.size(), lowered.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto raw = static_cast<unsigned char>(name[i]);
+        if (raw >= 0x80) {
+            const std::string rest = LowerCased(name.substr(i));
+            return std::string_view(rest).compare(lowered.substr(i));
+        }
+        const auto a = static_cast<unsigned char>(raw >= 'A' && raw <= 'Z' ? raw + 32 : raw);
+        const auto b = static_cast<unsigned char>(lowered[i]);
+        if (a != b) return a < b ? -1 : 1;
+    }
+    if (name.size() > common) {
+        // The name goes on; its lowered rest is never empty, so it orders after.
+        return 1;
+    }
+    return lowered.size() > common ? -1 : 0;
+}
+
+// Both names lower-cased and compared.
+int CompareBothLowered(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto ra = static_cast<unsigned char>(a[i]);
+        const auto rb = static_cast<unsigned char>(b[i]);
+        if (ra >= 0x80 || rb >= 0x80) {
+            return std::string_view(LowerCased(a.substr(i))).compare(LowerCased(b.substr(i)));
+        }
+        const auto la = ra >= 'A' && ra <= 'Z' ? ra + 32 : ra;
+        const auto lb = rb >= 'A' && rb <= 'Z' ? rb + 32 : rb;
+        if (la != lb) return la < lb ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+// Whether the lower-cased name begins with the lower-cased prefix.
+bool StartsLowered(std::string_view name, std::string_view loweredPrefix) {
+    for (std::size_t i = 0; i < loweredPrefix.size(); ++i) {
+        if (i >= name.size()) return false;
+        const auto raw = static_cast<unsigned char>(name[i]);
+        if (raw >= 0x80) return LowerCased(name.substr(i)).starts_with(loweredPrefix.substr(i));
+        const auto lowered = raw >= 'A' && raw <= 'Z' ? raw + 32 : raw;
+        if (lowered != static_cast<unsigned char>(loweredPrefix[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+GroupNameIndex::~GroupNameIndex() = default;
+
+void GroupNameIndex::Watch(const LaunchGroup& group) {
+    m_group = &group;
+    Rebuild();
+}
+
+void GroupNameIndex::Rebuild() {
+    const LaunchGroup& group = *m_group;
+    const auto count = static_cast<std::uint32_t>(group.Count());
+    // Sorting by the first sixteen lowered bytes as two numbers keeps the sort short; names are
+    // compared in full only where those bytes are equal. The keys go once the order stands.
+    struct Keyed {
+        std::uint64_t high;
+        std::uint64_t low;
+        std::uint32_t position;
+    };
+    std::vector<Keyed> keyed(count);
+    std::string lowered;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::string_view name = group.NameAt(static_cast<int>(i));
+        lowered.assign(name.substr(0, 16));
+        bool ascii = true;
+        for (char& c : lowered) {
+            const auto raw = static_cast<unsigned char>(c);
+            if (raw >= 0x80) ascii = false;
+            if (raw >= 'A' && raw <= 'Z') c = static_cast<char>(raw + 32);
+        }
+        if (!ascii) lowered = LowerCased(name).substr(0, 16);
+        keyed[i] = {BytesAsNumber(lowered, 0), BytesAsNumber(lowered, 8), i};
+    }
+    std::sort(keyed.begin(), keyed.end(), [&group](const Keyed& a, const Keyed& b) {
+        if (a.high != b.high) return a.high < b.high;
+        if (a.low != b.low) return a.low < b.low;
+        const int order = CompareBothLowered(group.NameAt(static_cast<int>(a.position)),
+                                             group.NameAt(static_cast<int>(b.position)));
+        return order != 0 ? order < 0 : a.position < b.position;
+    });
+    m_sorted.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i) m_sorted[i] = keyed[i].position;
+    m_sorted.shrink_to_fit();
+    RefreshBlocksFrom(0);
+}
+
+void GroupNameIndex::RefreshBlocksFrom(std::size_t sortedIndex) {
+    const std::size_t blocks = (m_sorted.size() + kBlock - 1) / kBlock;
+    m_blockMin.resize(blocks);
+    for (std::size_t block = sortedIndex / kBlock; block < blocks; ++block) {
+        const auto first = m_sorted.begin() + static_cast<std::ptrdiff_t>(block * kBlock);
+        const auto last =
+            m_sorted.begin() + static_cast<std::ptrdiff_t>(std::min(m_sorted.size(), (block + 1) * kBlock));
+        m_blockMin[block] = *std::min_element(first, last);
+    }
+}
+
+std::size_t GroupNameIndex::PlaceOf(int position) const {
+    const LaunchGroup& group = *m_group;
+    const std::string_view name = group.NameAt(position);
+    const auto at = std::lower_bound(
+        m_sorted.begin(), m_sorted.end(), position, [&group, name](std::uint32_t listed, int wanted) {
+            const int order = CompareBothLowered(group.NameAt(static_cast<int>(listed)), name);
+            return order != 0 ? order < 0 : static_cast<int>(listed) < wanted;
+        });
+    return static_cast<std::size_t>(at - m_sorted.begin());
+}
+
+void GroupNameIndex::Insert(int position) {
+    const std::size_t at = PlaceOf(position);
+    m_sorted.insert(m_sorted.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint32_t>(position));
+    RefreshBlocksFrom(at);
+}
+
+void GroupNameIndex::Erase(int position) {
+    const std::size_t at = PlaceOf(position);
+    auto entry = m_sorted.begin() + static_cast<std::ptrdiff_t>(at);
+    if (at >= m_sorted.size() || *entry != static_cast<std::uint32_t>(position)) {
+        // Not where its name says it is: find it the long way rather than lose step.
+        entry = std::find(m_sorted.begin(), m_sorted.end(), static_cast<std::uint32_t>(position));
+        if (entry == m_sorted.end()) return;
+    }
+    const auto from = static_cast<std::size_t>(entry - m_sorted.begin());
+    m_sorted.erase(entry);
+    RefreshBlocksFrom(from);
+}
+
+void GroupNameIndex::Appended(const LaunchGroup& group, int position) {
+    if (&group != m_group) return;
+    Insert(position);
+}
+
+void GroupNameIndex::Removing(const LaunchGroup& group, int position) {
+    if (&group != m_group) return;
+    Erase(position);
+    // The later items move up by one.
+    const auto removed = static_cast<std::uint32_t>(position);
+    for (std::uint32_t& listed : m_sorted) listed -= listed > removed ? 1u : 0u;
+    RefreshBlocksFrom(0);
+}
+
+void GroupNameIndex::Renaming(const LaunchGroup& group, int position) {
+    if (&group != m_group) return;
+    Erase(position);
+}
+
+void GroupNameIndex::Renamed(const LaunchGroup& group, int position) {
+    if (&group != m_group) return;
+    Insert(position);
+}
+
+void GroupNameIndex::Replaced(const LaunchGroup& group) {
+    if (&group != m_group) return;
+    Rebuild();
+}
+
+int GroupNameIndex::FirstStartingWith(std::string_view loweredPrefix) const {
+    const LaunchGroup& group = *m_group;
+    const auto first = std::partition_point(m_sorted.begin(), m_sorted.end(), [&](std::uint32_t listed) {
+        return CompareLowered(group.NameAt(static_cast<int>(listed)), loweredPrefix) < 0;
+    });
+    const auto last = std::partition_point(first, m_sorted.end(), [&](std::uint32_t listed) {
+        return StartsLowered(group.NameAt(static_cast<int>(listed)), loweredPrefix);
+    });
+    if (first == last) return -1;
+    std::size_t from = static_cast<std::size_t>(first - m_sorted.begin());
+    const std::size_t to = static_cast<std::size_t>(last - m_sorted.begin());
+    std::uint32_t earliest = std::numeric_limits<std::uint32_t>::max();
+    while (from < to && from % kBlock != 0) earliest = std::min(earliest, m_sorted[from++]);
+    while (from + kBlock <= to) {
+        earliest = std::min(earliest, m_blockMin[from / kBlock]);
+        from += kBlock;
+    }
+    while (from < to) earliest = std::min(earliest, m_sorted[from++]);
+    return static_cast<int>(earliest);
+}
+
 Autocompletion::Autocompletion(const LaunchList& launchList, const SiblingState& siblings,
                                InterpreterState& interpreter)
     : m_launchList(launchList),
@@ -133,17 +324,20 @@ Autocompletion::Autocompletion(const LaunchList& launchList, const SiblingState&
     m_loweredMailAddresses.Build(m_mailAddresses);
 }
 
-const LoweredNameIndex& Autocompletion::GroupNames(Group group) {
-    const LaunchGroup& items = m_launchList[group];
-    GroupIndex& index = m_groups[static_cast<std::size_t>(group)];
-    if (index.built && index.revision == items.Revision() && index.count == items.Names().size()) {
-        return index.names;
+Autocompletion::~Autocompletion() {
+    for (std::size_t i = 0; i < kGroupCount; ++i) {
+        if (m_groups[i].Watching()) m_launchList.groups[i].SetWatcher(nullptr);
     }
-    index.names.Build(items.Names());
-    index.built = true;
-    index.revision = items.Revision();
-    index.count = items.Names().size();
-    return index.names;
+}
+
+const GroupNameIndex& Autocompletion::GroupNames(Group group) {
+    GroupNameIndex& index = m_groups[static_cast<std::size_t>(group)];
+    if (!index.Watching()) {
+        const LaunchGroup& items = m_launchList[group];
+        index.Watch(items);
+        items.SetWatcher(&index);
+    }
+    return index;
 }
 
 int Autocompletion::FirstSibling(std::string_view loweredCommand) const {

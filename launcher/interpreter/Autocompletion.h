@@ -58,34 +58,69 @@ class LoweredNameIndex {
     std::vector<std::uint32_t> m_earliest;  // minimum tree over m_sorted, leaves from Size()
 };
 
+// The Launch Names of one group in the order of their lower-cased forms (ties by position), read
+// from the group itself rather than copied, with the smallest position of every block of that
+// order. The names that begin with a prefix are one run of the order, found by binary search; the
+// run's earliest position comes from a few block minimums. It follows each change of the group as
+// the change is made: an append, rename or remove moves a few positions, never re-sorts.
+class GroupNameIndex : public LaunchGroupWatcher {
+  public:
+    GroupNameIndex() = default;
+    GroupNameIndex(const GroupNameIndex&) = delete;
+    GroupNameIndex& operator=(const GroupNameIndex&) = delete;
+    ~GroupNameIndex() override;
+
+    // Sorts the group's names and follows the group from now on.
+    void Watch(const LaunchGroup& group);
+    bool Watching() const { return m_group != nullptr; }
+    // List position of the first name that begins with the already lower-cased prefix; -1 when none.
+    int FirstStartingWith(std::string_view loweredPrefix) const;
+
+    void Appended(const LaunchGroup& group, int position) override;
+    void Removing(const LaunchGroup& group, int position) override;
+    void Renaming(const LaunchGroup& group, int position) override;
+    void Renamed(const LaunchGroup& group, int position) override;
+    void Replaced(const LaunchGroup& group) override;
+
+  private:
+    static constexpr std::size_t kBlock = 64;
+    void Rebuild();
+    // Where (name of position, position) stands in, or would go into, the order.
+    std::size_t PlaceOf(int position) const;
+    void Insert(int position);
+    void Erase(int position);
+    void RefreshBlocksFrom(std::size_t sortedIndex);
+
+    const LaunchGroup* m_group = nullptr;
+    std::vector<std::uint32_t> m_sorted;    // list positions in the order of their lowered names
+    std::vector<std::uint32_t> m_blockMin;  // the smallest position of each kBlock of m_sorted
+};
+
 class Autocompletion {
   public:
     explicit Autocompletion(const LaunchList& launchList, const SiblingState& siblings,
                             InterpreterState& interpreter);
+    ~Autocompletion();
+    Autocompletion(const Autocompletion&) = delete;
+    Autocompletion& operator=(const Autocompletion&) = delete;
 
     // Runs on every change of the instruction box, whatever caused it. Resets the choice indices;
     // on a completion sets the one that belongs to the Code and answers the box's new text and
     // selection. Nothing when the text stays as it is.
     std::optional<TextBoxState> OnChange(const std::string& text);
-    // Builds the index of every group that changed since it was last built, so that the next
-    // keystroke does not pay for it (a large list takes milliseconds). Called after the Launch
-    // List is loaded and whenever a box that changes it closes.
+    // Sorts the names of every group and follows each group's changes from then on, so that no
+    // keystroke pays for sorting. Called once the Launch List is loaded; a keystroke before it
+    // prepares the group it reads.
     void Prepare();
 
   private:
-    struct GroupIndex {
-        LoweredNameIndex names;
-        bool built = false;
-        std::uint64_t revision = 0;
-        std::size_t count = 0;  // also checked, in case a group's lists were changed directly
-    };
-    const LoweredNameIndex& GroupNames(Group group);
+    const GroupNameIndex& GroupNames(Group group);
     int FirstSibling(std::string_view loweredCommand) const;
 
     const LaunchList& m_launchList;
     const SiblingState& m_siblings;
     InterpreterState& m_interpreter;
-    std::array<GroupIndex, kGroupCount> m_groups;
+    std::array<GroupNameIndex, kGroupCount> m_groups;
     LoweredNameIndex m_specialFolders;
     LoweredNameIndex m_offeredApplets;
     std::array<std::string, kMailRoleCount> m_mailAddresses;

@@ -102,13 +102,13 @@ void Interpreter::EnterChosenItem(const std::string& code) {
     const int item = m_interpreter.PickedItem;
     const LaunchList& list = m_launchList;
     if (code == "p-") {
-        Report(m_actions.RunProgram(list[Group::Program].PathAt(item)));
+        Report(m_actions.RunProgram(std::string(list[Group::Program].PathAt(item))));
     } else if (code == "f-") {
-        Report(m_actions.OpenWithShell(list[Group::File].PathAt(item)));
+        Report(m_actions.OpenWithShell(std::string(list[Group::File].PathAt(item))));
     } else if (code == "d-") {
-        Report(m_actions.OpenFolder(list[Group::Folder].PathAt(item)));
+        Report(m_actions.OpenFolder(std::string(list[Group::Folder].PathAt(item))));
     } else if (code == "w-") {
-        Report(m_actions.OpenWithShell(list[Group::Web].PathAt(item)));
+        Report(m_actions.OpenWithShell(std::string(list[Group::Web].PathAt(item))));
     }
 }
 

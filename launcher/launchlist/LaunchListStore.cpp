@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <string_view>
 
 #include "format/LineFormat.h"
 #include "format/PairLines.h"
@@ -15,7 +17,7 @@ constexpr Group kDriveGroups[] = {Group::File, Group::Folder, Group::Program};
 
 // The bytes of FormatLine({name, path}), built in place: a value list and two temporary
 // strings for each of 131068 lines made the largest save several times slower.
-void AppendListLine(std::string& out, const std::string& name, const std::string& path) {
+void AppendListLine(std::string& out, std::string_view name, std::string_view path) {
     AppendText(out, name);
     out += ',';
     AppendText(out, path);
@@ -89,7 +91,9 @@ void LaunchListStore::Load() {
             // count it, so that the settings file written at exit does not hide it.
             const std::string path = FilePath(group, true);
             if (!path.empty()) {
-                const int items = static_cast<int>(ReadListFile(path, kMaxGroupItems).names.size());
+                const int items = ReadListFile(
+                                      path, kMaxGroupItems, [](void*, const TextPair&) {}, nullptr)
+                                      .parsed;
                 m_countedMachineLast[static_cast<std::size_t>(group)] = items - 1;
             }
         }
@@ -117,28 +121,46 @@ void LaunchListStore::LoadFile(Group group, bool machine, bool mediaForm) {
         maxItems = std::min(readLast, kMaxGroupItems - 1) + 1;
     }
 
-    ReadItems read = ReadListFile(path, maxItems);
+    // Each item goes straight from the file's bytes into the group, its existence tested on the
+    // way: no list of every line is built first.
+    LaunchGroup& target = m_launchList[group];
+    const int firstOfFile = target.Count();
+    struct Loading {
+        LaunchListStore* store;
+        Group group;
+        bool mediaForm;
+        LaunchGroup* target;
+        std::string path;
+    } loading{this, group, mediaForm, &target, {}};
+    ReadItems read = ReadListFile(
+        path, maxItems,
+        [](void* context, const TextPair& item) {
+            auto& self = *static_cast<Loading*>(context);
+            if (self.mediaForm) {
+                self.path = ReadMediaPath(item.second, self.store->m_location.MediaDriveLetter);
+            } else {
+                self.path.assign(item.second);
+            }
+            if (self.group != Group::Web && !self.store->TargetExists(self.group, self.path)) return;
+            self.target->AppendLoaded(item.first, self.path);
+        },
+        &loading);
+    target.ShrinkToFit();
     record.present = read.present;
     record.partial = read.partial;
     record.readLast = readLast;
-    record.parsedItems = static_cast<int>(read.names.size());
+    record.parsedItems = read.parsed;
     record.tailOffset = read.tailOffset;
     record.stamp = read.stamp;
-
-    LaunchGroup& target = m_launchList[group];
-    const std::string& mediaDriveLetter = m_location.MediaDriveLetter;
-    for (std::size_t i = 0; i < read.names.size(); ++i) {
-        std::string itemPath =
-            mediaForm ? ReadMediaPath(read.storedPaths[i], mediaDriveLetter) : std::move(read.storedPaths[i]);
-        if (group != Group::Web && !TargetExists(group, itemPath)) continue;
-        if (record.partial) {
-            record.kept.AppendLoaded(read.names[i], itemPath);
-        }
-        target.AppendLoaded(std::move(read.names[i]), std::move(itemPath));
+    record.wholeBytes = read.wholeBytes;
+    if (record.partial) {
+        for (int i = firstOfFile; i < target.Count(); ++i)
+            record.kept.AppendLoaded(target.NameAt(i), target.PathAt(i));
     }
 }
 
-LaunchListStore::ReadItems LaunchListStore::ReadListFile(const std::string& path, int maxItems) {
+LaunchListStore::ReadItems LaunchListStore::ReadListFile(const std::string& path, int maxItems, ItemSink sink,
+                                                         void* context) {
     ReadItems read;
     FileHead head;
     try {
@@ -165,16 +187,18 @@ LaunchListStore::ReadItems LaunchListStore::ReadListFile(const std::string& path
     }
 
     PairLineReader reader(head.bytes, head.whole);
-    while (static_cast<int>(read.names.size()) < maxItems) {
-        auto item = reader.Next();
-        if (!item) break;
-        read.names.push_back(std::move(item->first));
-        read.storedPaths.push_back(std::move(item->second));
+    TextPair item;
+    while (read.parsed < maxItems && reader.NextInto(item)) {
+        ++read.parsed;
+        sink(context, item);
     }
     if (!reader.AtEnd()) {
         read.partial = true;
         read.tailOffset = reader.Offset();
         read.stamp = head.stamp;
+    } else {
+        read.stamp = head.stamp;
+        read.wholeBytes = std::make_pair(head.bytes.size(), std::hash<std::string_view>{}(head.bytes));
     }
     return read;
 }
@@ -185,6 +209,19 @@ bool LaunchListStore::TargetExists(Group group, const std::string& path) {
     } catch (const std::exception&) {
         // Unknown is not missing: dropping the item would delete it from the file at exit.
         return true;
+    }
+}
+
+bool LaunchListStore::HoldsAlready(const FileRecord& record, const std::string& path,
+                                   const std::string& content) {
+    if (!record.wholeBytes || !record.stamp) return false;
+    if (record.wholeBytes->first != content.size()) return false;
+    if (record.wholeBytes->second != std::hash<std::string_view>{}(content)) return false;
+    try {
+        // Another program may have written the file since; then ours goes over it, as before.
+        return m_fileSystem.ReadFileHead(path, 0).stamp == *record.stamp;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 
@@ -204,7 +241,15 @@ void LaunchListStore::Committed() {
     for (PlannedSlot& planned : m_plannedSlots) {
         FileRecord& record = m_records[planned.slot];
         record.present = true;
-        if (!record.partial) continue;
+        if (!record.partial) {
+            record.wholeBytes = std::make_pair(planned.contentBytes, planned.contentHash);
+            try {
+                record.stamp = m_fileSystem.ReadFileHead(planned.path, 0).stamp;
+            } catch (const std::exception&) {
+                record.stamp.reset();
+            }
+            continue;
+        }
         // The unread part now follows the items just written, in the file just put in place.
         record.kept = std::move(planned.items);
         record.parsedItems = record.kept.Count();
@@ -246,7 +291,8 @@ void LaunchListStore::PlanSave() {
             LaunchGroup onMedia;
             LaunchGroup onMachine;
             for (int i = 0; i < items.Count(); ++i) {
-                LaunchGroup& part = LiesOnMedia(items.PathAt(i), mediaDriveLetter) ? onMedia : onMachine;
+                LaunchGroup& part =
+                    LiesOnMedia(std::string(items.PathAt(i)), mediaDriveLetter) ? onMedia : onMachine;
                 part.AppendLoaded(items.NameAt(i), items.PathAt(i));
             }
             Destine(group, false, onMedia, true);
@@ -277,12 +323,19 @@ void LaunchListStore::Destine(Group group, bool machine, const LaunchGroup& item
     std::string content;
     content.reserve(size);
     for (int i = 0; i < items.Count(); ++i) {
-        const std::string& itemPath = items.PathAt(i);
-        AppendListLine(content, items.NameAt(i),
-                       mediaForm ? StoredMediaPath(itemPath, mediaDriveLetter) : itemPath);
+        const std::string_view itemPath = items.PathAt(i);
+        if (mediaForm) {
+            AppendListLine(content, items.NameAt(i),
+                           StoredMediaPath(std::string(itemPath), mediaDriveLetter));
+        } else {
+            AppendListLine(content, items.NameAt(i), itemPath);
+        }
     }
-    m_plannedSlots.push_back(
-        {SlotOf(group, machine), path, content.size(), record.partial ? items : LaunchGroup()});
+    // The same bytes over the same file: nothing to write, and the count describes it as it is.
+    if (!record.partial && HoldsAlready(record, path, content)) return;
+    m_plannedSlots.push_back({SlotOf(group, machine), path, content.size(),
+                              std::hash<std::string_view>{}(content),
+                              record.partial ? items : LaunchGroup()});
     PlannedListFile planned{path, std::move(content), std::nullopt};
     // What was never loaded goes on after the items, byte for byte, from the file as it was read.
     if (record.partial) planned.tail = FileTail{path, record.tailOffset, record.stamp};

@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/HomeMachineState.h"
 #include "core/LaunchList.h"
 #include "core/Location.h"
 #include "core/SettingsFileState.h"
+#include "format/PairLines.h"
 #include "services/FileSystem.h"
 
 namespace orbilo {
@@ -72,27 +74,34 @@ class LaunchListStore {
     struct FileRecord {
         bool present = false;  // a file (or anything) was there at load
         bool partial = false;
-        int readLast = -1;     // the count it was read with; -1 when read to its end
-        int parsedItems = 0;   // items read, existing or not
+        int readLast = -1;    // the count it was read with; -1 when read to its end
+        int parsedItems = 0;  // items read, existing or not
         std::uint64_t tailOffset = 0;
         std::optional<FileStamp> stamp;  // the file as it was read (none when nothing was read)
         LaunchGroup kept;                // the items it gave, as they are in memory (partial files only)
+        // A file read whole: its length and a hash of its bytes, so that a save that would write
+        // the very same bytes over the very same file leaves it alone.
+        std::optional<std::pair<std::size_t, std::size_t>> wholeBytes;
     };
 
+    // What reading one file gave; each item went to the callback as it was read.
     struct ReadItems {
-        std::vector<std::string> names;
-        std::vector<std::string> storedPaths;
+        int parsed = 0;
         bool present = false;
         bool partial = false;
         std::uint64_t tailOffset = 0;
         std::optional<FileStamp> stamp;
+        std::optional<std::pair<std::size_t, std::size_t>> wholeBytes;
     };
+    using ItemSink = void (*)(void* context, const TextPair& item);
 
     std::string FilePath(Group group, bool machine) const;
     int& LastIndex(Group group, bool machine);
     void LoadFile(Group group, bool machine, bool mediaForm);
-    ReadItems ReadListFile(const std::string& path, int maxItems);
+    ReadItems ReadListFile(const std::string& path, int maxItems, ItemSink sink, void* context);
     bool TargetExists(Group group, const std::string& path);
+    // Whether the file at path is still the one read at load, holding exactly content.
+    bool HoldsAlready(const FileRecord& record, const std::string& path, const std::string& content);
     void PlanSave();
     void Destine(Group group, bool machine, const LaunchGroup& items, bool mediaForm);
 
@@ -113,6 +122,7 @@ class LaunchListStore {
         std::size_t slot = 0;
         std::string path;
         std::size_t contentBytes = 0;
+        std::size_t contentHash = 0;
         LaunchGroup items;
     };
     std::vector<PlannedSlot> m_plannedSlots;

@@ -16,16 +16,18 @@ ListRules::ListRules(const SiblingState& siblings, LaunchList& launchList, FileS
 
 Refusal ListRules::CheckNameListed(const std::string& name, Group group) const {
     const std::string lowered = LowerCased(name);
-    for (const std::string& listed : m_launchList[group].Names()) {
-        if (LowerCased(listed) == lowered) return MessageId::MessageNameAlreadyListed;
+    const LaunchGroup& items = m_launchList[group];
+    for (int i = 0; i < items.Count(); ++i) {
+        if (LowerCased(items.NameAt(i)) == lowered) return MessageId::MessageNameAlreadyListed;
     }
     return {};
 }
 
 Refusal ListRules::CheckPathListed(const std::string& path, Group group) const {
-    const auto& paths = m_launchList[group].Paths();
-    if (std::find(paths.begin(), paths.end(), path) != paths.end())
-        return MessageId::MessagePathAlreadyListed;
+    const LaunchGroup& items = m_launchList[group];
+    for (int i = 0; i < items.Count(); ++i) {
+        if (items.PathAt(i) == path) return MessageId::MessagePathAlreadyListed;
+    }
     return {};
 }
 

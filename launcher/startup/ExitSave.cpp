@@ -119,7 +119,12 @@ SaveOutcome ExitSave::Save(int topTwips, int leftTwips) {
     SaveOutcome outcome;
     m_store.SaveCounts(topTwips, leftTwips);
     std::vector<CommitFile> files;
-    files.push_back({m_fileSystem.GetFileName(m_files.settings), m_settingsFile.Format(), std::nullopt});
+    // Only what changes is written: a session that moved nothing and changed no list leaves
+    // every file as it was, and one that only moved the strip writes the settings file alone.
+    std::string settings = m_settingsFile.Format();
+    if (!OnDiskAlready(m_files.settings, settings)) {
+        files.push_back({m_fileSystem.GetFileName(m_files.settings), std::move(settings), std::nullopt});
+    }
     for (PlannedListFile& planned : m_store.TakePlannedFiles()) {
         files.push_back(
             {m_fileSystem.GetFileName(planned.path), std::move(planned.content), std::move(planned.tail)});
@@ -148,6 +153,16 @@ SaveOutcome ExitSave::Save(int topTwips, int leftTwips) {
     }
     RememberFailure(outcome);
     return outcome;
+}
+
+bool ExitSave::OnDiskAlready(const std::string& path, const std::string& content) {
+    try {
+        if (m_fileSystem.Examine(path) != EntryKind::File) return false;
+        const FileHead head = m_fileSystem.ReadFileHead(path, content.size() + 1);
+        return head.whole && head.bytes == content;
+    } catch (const ServiceError&) {
+        return false;
+    }
 }
 
 void ExitSave::ForgetEarlierFailure() {

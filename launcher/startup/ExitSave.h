@@ -67,6 +67,8 @@ class ExitSave {
     std::string FailureText(const SaveOutcome& outcome, bool lastTime) const;
 
   private:
+    // The file holds exactly these bytes now.
+    bool OnDiskAlready(const std::string& path, const std::string& content);
     void ForgetEarlierFailure();
     void RememberFailure(SaveOutcome& outcome);
     std::string NotePath() const;

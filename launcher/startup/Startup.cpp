@@ -106,7 +106,7 @@ bool Startup::ClassifyDrive() {
     return true;
 }
 
-StartupOutcome Startup::Main() {
+StartupOutcome Startup::MainUntilList() {
     // The program's name is in the very first message a start can show.
     m_ctx.app.programName = kProgramName;
     m_ctx.app.executableSuffix = m_services.system.ExecutableSuffix();
@@ -148,22 +148,39 @@ StartupOutcome Startup::Main() {
     // read, so that another Orbilo's exit save cannot change them halfway (an earlier instance
     // still saving is waited for), and an interrupted save is finished or undone first, so that
     // what is read is the whole old list or the whole new one (docs/SAVING.md).
-    FolderHold dataFolder(m_services.fileSystem, m_ctx.location.DataFolder);
-    if (!dataFolder.Held()) {
+    m_dataFolderHold.emplace(m_services.fileSystem, m_ctx.location.DataFolder);
+    if (!m_dataFolderHold->Held()) {
+        m_dataFolderHold.reset();
         m_exitSave.TellFolderBusy();
         return StartupOutcome::EndProgram;
     }
-    if (!m_exitSave.RecoverAtStart()) return StartupOutcome::EndProgram;
+    if (!m_exitSave.RecoverAtStart()) {
+        m_dataFolderHold.reset();
+        return StartupOutcome::EndProgram;
+    }
     // A missing or damaged settings file gives the defaults (and, in fixed mode, registers the
     // start with the desktop session).
     m_settingsFile.Read();
     m_ctx.window.OpenMenuIndex = Box::None;
     SplitOptions(m_ctx.options);
-
-    m_store.Load();
-    dataFolder.Release();
-    m_exitSave.TellRememberedFailure();
     return StartupOutcome::ShowWindows;
+}
+
+StartupOutcome Startup::Main() {
+    const StartupOutcome outcome = MainUntilList();
+    if (outcome != StartupOutcome::ShowWindows) return outcome;
+    LoadList();
+    ListLoaded();
+    return outcome;
+}
+
+void Startup::LoadList() {
+    m_store.Load();
+}
+
+void Startup::ListLoaded() {
+    m_dataFolderHold.reset();
+    m_exitSave.TellRememberedFailure();
 }
 
 bool Startup::OnMoveSettings() {

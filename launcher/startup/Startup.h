@@ -2,8 +2,11 @@
 // paths, up to the point where the windows are loaded and shown.
 #pragma once
 
+#include <optional>
+
 #include "core/Context.h"
 #include "core/MessageSink.h"
+#include "format/FileCommit.h"
 #include "launchlist/LaunchListStore.h"
 #include "services/Services.h"
 #include "settings/HomeMachine.h"
@@ -40,8 +43,17 @@ class Startup {
     Startup(Context& ctx, const Services& services, MessageSink& messages);
 
     // Runs the checks and settings steps before the windows are shown, and loads the Launch
-    // List.
+    // List: MainUntilList, LoadList and ListLoaded in a row.
     StartupOutcome Main();
+    // The same in three parts, so that the list loads while the strip is drawn: every check and
+    // message up to the settings file, with the data folder held from there on ...
+    StartupOutcome MainUntilList();
+    // ... the Launch List, which touches nothing but the list, its files' records and the file
+    // system, and may run on a thread of its own while nothing else reads the list ...
+    void LoadList();
+    // ... and, back on the thread of the messages, the folder let go and a failed save of the
+    // last session told.
+    void ListLoaded();
     // After the main window is shown: the first-start notice when due.
     void AfterShow();
     // Ending the program: the window position, the options and counts in the settings file and
@@ -74,6 +86,7 @@ class Startup {
     StartupSettings m_startupSettings;
     HomeMachine m_homeMachine;
     LaunchListStore m_store;
+    std::optional<FolderHold> m_dataFolderHold;
     ExitSave m_exitSave;
     SuiteRegistry m_suite;
 };

@@ -201,6 +201,34 @@ RecoveryResult FileCommit::Recover() {
     return result;
 }
 
+CommitResult FileCommit::CommitOne(const CommitFile& file) {
+    CommitResult result;
+    std::string temporary;
+    try {
+        temporary =
+            m_fileSystem.WriteTemporary(PathOf(file.name), file.content, file.tail ? &*file.tail : nullptr);
+        if (!IsTemporaryOf(NameOf(temporary), file.name)) {
+            throw ServiceError("unexpected temporary name " + temporary);
+        }
+        m_fileSystem.Rename(temporary, PathOf(file.name));
+    } catch (const ServiceError& error) {
+        if (!temporary.empty()) RemoveQuietly(temporary);
+        result.failure = CommitFailure{file.name, Reason(error)};
+        return result;
+    }
+    result.committed = true;
+    try {
+        m_fileSystem.SyncFolder(m_folder);
+    } catch (const ServiceError& error) {
+        // The new file is in place; only a power cut before the system writes the folder back
+        // could still bring the old one back.
+        result.failure = CommitFailure{"", Reason(error)};
+        return result;
+    }
+    result.finished = true;
+    return result;
+}
+
 CommitResult FileCommit::Commit(const std::vector<CommitFile>& files) {
     CommitResult result;
     bool rolledForward = false;
@@ -237,6 +265,9 @@ CommitResult FileCommit::Commit(const std::vector<CommitFile>& files) {
             return result;
         }
     }
+
+    // One file needs no journal: its rename alone decides, and one flush of the folder keeps it.
+    if (files.size() == 1) return CommitOne(files.front());
 
     // 1 and 2: the temporary files, then the journal; nothing is decided before its rename.
     std::vector<JournalEntry> entries;

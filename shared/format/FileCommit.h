@@ -74,10 +74,12 @@ class FileCommit {
 
     // Replaces every file at once. The names must be distinct plain names; a name that holds
     // anything but a regular file (a symbolic link, a folder) is refused before anything is
-    // written. A journal left by an earlier save is finished first.
+    // written. A journal left by an earlier save is finished first. A single file is written and
+    // renamed into place on its own, without a journal.
     CommitResult Commit(const std::vector<CommitFile>& files);
 
   private:
+    CommitResult CommitOne(const CommitFile& file);
     std::string PathOf(std::string_view name) const;
     // Finishes the journal's save if there is one; a failure when it cannot.
     std::optional<CommitFailure> FinishJournal(bool& rolledForward);

@@ -67,15 +67,22 @@ PairLineReader::Step PairLineReader::ReadLineEnd(std::size_t& pos) const {
 }
 
 std::optional<TextPair> PairLineReader::Next() {
-    if (m_stopped) return std::nullopt;
+    TextPair pair;
+    if (!NextInto(pair)) return std::nullopt;
+    return pair;
+}
+
+bool PairLineReader::NextInto(TextPair& pair) {
+    pair.first.clear();
+    pair.second.clear();
+    if (m_stopped) return false;
     SkipBlankLines();
     std::size_t pos = m_pos;
     SkipBlanks(pos);
     if (pos >= m_content.size()) {
         m_stopped = true;
-        return std::nullopt;
+        return false;
     }
-    TextPair pair;
     Step step = ReadQuoted(pos, pair.first);
     if (step == Step::Ok) {
         SkipBlanks(pos);
@@ -91,10 +98,10 @@ std::optional<TextPair> PairLineReader::Next() {
     if (step == Step::Ok) step = ReadLineEnd(pos);
     if (step != Step::Ok) {
         m_stopped = true;
-        return std::nullopt;
+        return false;
     }
     m_pos = pos;
-    return pair;
+    return true;
 }
 
 }  // namespace orbilo

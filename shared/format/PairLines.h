@@ -30,6 +30,8 @@ class PairLineReader {
     // on past the head; Offset() then names that line's first byte and every later call answers
     // nullopt.
     std::optional<TextPair> Next();
+    // The same into a pair the caller keeps, so that reading many lines reuses its buffers.
+    bool NextInto(TextPair& pair);
 
     // True when nothing but blank lines is left, and the content is the whole file.
     bool AtEnd() const;

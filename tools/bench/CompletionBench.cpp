@@ -1,6 +1,6 @@
 // What one keystroke in the instruction box costs when a Launch List group is as large as it can
 // be (32767 names): a search that finds nothing, a match in the middle and one near the start,
-// and the first keystroke after the group changed, which rebuilds the lower-cased index.
+// and a change of the group with the keystroke after it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -78,21 +78,64 @@ void BM_MatchNearStart(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchNearStart)->Unit(benchmark::kMicrosecond);
 
-// The keystroke after an item was added, renamed or removed.
-void BM_FirstKeystrokeAfterAChange(benchmark::State& state) {
+// A change of the group and the keystroke after it, timed together: the index follows the
+// change as it is made, so the change carries what the keystroke used to pay for re-sorting.
+void BM_RenameThenKeystroke(benchmark::State& state) {
     Context ctx = FullProgramGroup(VariedName);
     LaunchGroup& programs = ctx.launchList[Group::Program];
     Autocompletion completion(ctx.launchList, ctx.siblings, ctx.interpreter);
+    completion.Prepare();
     int renamed = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        programs.Rename(renamed, VariedName(renamed));
+        programs.Rename(renamed, VariedName(kMaxGroupItems - 1 - renamed));
         renamed = (renamed + 1) % kMaxGroupItems;
-        state.ResumeTiming();
         benchmark::DoNotOptimize(completion.OnChange("p-qu"));
     }
 }
-BENCHMARK(BM_FirstKeystrokeAfterAChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenameThenKeystroke)->Unit(benchmark::kMicrosecond);
+
+// Removing the first item moves every later position: the dearest change there is.
+void BM_RemoveFirstThenKeystroke(benchmark::State& state) {
+    Context ctx = FullProgramGroup(VariedName);
+    LaunchGroup& programs = ctx.launchList[Group::Program];
+    Autocompletion completion(ctx.launchList, ctx.siblings, ctx.interpreter);
+    completion.Prepare();
+    int added = 0;
+    for (auto _ : state) {
+        programs.Remove(0);
+        benchmark::DoNotOptimize(completion.OnChange("p-qu"));
+        state.PauseTiming();
+        programs.Append(VariedName(added++ % kMaxGroupItems), "/opt/tool");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RemoveFirstThenKeystroke)->Unit(benchmark::kMicrosecond);
+
+void BM_AppendThenKeystroke(benchmark::State& state) {
+    Context ctx = FullProgramGroup(VariedName);
+    LaunchGroup& programs = ctx.launchList[Group::Program];
+    programs.Remove(programs.LastIndex());
+    Autocompletion completion(ctx.launchList, ctx.siblings, ctx.interpreter);
+    completion.Prepare();
+    for (auto _ : state) {
+        programs.Append("Game 99999", "/opt/tool");
+        benchmark::DoNotOptimize(completion.OnChange("p-qu"));
+        state.PauseTiming();
+        programs.Remove(programs.LastIndex());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AppendThenKeystroke)->Unit(benchmark::kMicrosecond);
+
+// The whole index of a full group sorted once, as after the list's load.
+void BM_SortFullGroup(benchmark::State& state) {
+    Context ctx = FullProgramGroup(VariedName);
+    for (auto _ : state) {
+        Autocompletion completion(ctx.launchList, ctx.siblings, ctx.interpreter);
+        completion.Prepare();
+    }
+}
+BENCHMARK(BM_SortFullGroup)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbilo

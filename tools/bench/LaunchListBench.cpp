@@ -124,13 +124,22 @@ void SaveFourGroups(benchmark::State& state) {
     state.counters["items"] = 4.0 * count;
 }
 
+// The real file system with every target taken as there: the load's own cost, without the
+// existence tests.
+class EverythingExists : public platform::LinuxFileSystem {
+  public:
+    bool FileExists(const std::string&) override { return true; }
+    bool FolderExists(const std::string&) override { return true; }
+};
+
 // Start-up: the files saved once, then loaded with an existence test for every Program, File
-// and Folder item.
-void LoadWithExistenceTests(benchmark::State& state) {
+// and Folder item (or, with EverythingExists, none).
+template <typename Files>
+void Load(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     BenchFolder& folder = BenchFolder::Get();
     folder.EnsureTargets(count);
-    platform::LinuxFileSystem fileSystem;
+    Files fileSystem;
     Context saved = FixedDiskContext(folder);
     FillList(saved.launchList, folder, count);
     {
@@ -157,7 +166,64 @@ BENCHMARK(SaveFourGroups)
     ->Arg(kMaxGroupItems)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+void LoadWithExistenceTests(benchmark::State& state) {
+    Load<platform::LinuxFileSystem>(state);
+}
+void LoadWithoutExistenceTests(benchmark::State& state) {
+    Load<EverythingExists>(state);
+}
+
+// The exit save of a session that changed nothing, and of one that renamed a single item: the
+// first writes nothing, the second one list file (the settings file is not part of this).
+void SaveAfter(benchmark::State& state, bool renameOne) {
+    const int count = static_cast<int>(state.range(0));
+    BenchFolder& folder = BenchFolder::Get();
+    folder.EnsureTargets(count);
+    platform::LinuxFileSystem fileSystem;
+    Context saved = FixedDiskContext(folder);
+    FillList(saved.launchList, folder, count);
+    {
+        LaunchListStore store(saved.location, saved.files, saved.home, saved.settingsFile, saved.launchList,
+                              fileSystem);
+        store.SaveCounts(0, 0);
+        CommitListFiles(store, fileSystem, folder.DataFolder());
+    }
+    Context ctx = FixedDiskContext(folder);
+    ctx.settingsFile = saved.settingsFile;
+    LaunchListStore store(ctx.location, ctx.files, ctx.home, ctx.settingsFile, ctx.launchList, fileSystem);
+    store.Load();
+    int round = 0;
+    for (auto _ : state) {
+        if (renameOne) ctx.launchList[Group::Web].Rename(0, "Renamed " + std::to_string(round++));
+        store.SaveCounts(0, 0);
+        CommitListFiles(store, fileSystem, folder.DataFolder());
+        store.Committed();
+    }
+    state.counters["items"] = 4.0 * count;
+}
+void SaveUnchanged(benchmark::State& state) {
+    SaveAfter(state, false);
+}
+void SaveOneRenamed(benchmark::State& state) {
+    SaveAfter(state, true);
+}
+
 BENCHMARK(LoadWithExistenceTests)
+    ->Arg(kTypicalItems)
+    ->Arg(kMaxGroupItems)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(LoadWithoutExistenceTests)
+    ->Arg(kTypicalItems)
+    ->Arg(kMaxGroupItems)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(SaveUnchanged)
+    ->Arg(kTypicalItems)
+    ->Arg(kMaxGroupItems)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(SaveOneRenamed)
     ->Arg(kTypicalItems)
     ->Arg(kMaxGroupItems)
     ->Unit(benchmark::kMillisecond)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A portable folder with prepared data files is started and closed with F10; every data file must
-# come back byte for byte. Run through with-private-tmpfs.sh, the same is done from a private
+# come back byte for byte, and since the session changed nothing, none is written at all. Run through with-private-tmpfs.sh, the same is done from a private
 # tmpfs mount, where Orbilo runs in removable mode and keeps on-media paths as "#/...".
 source "$(dirname "$0")/lib.sh"
 exe=$(realpath "$1")
@@ -11,8 +11,8 @@ e2e_known_user Ann
 
 crlf() { printf '%s\r\n' "$@"; }
 
-# run_and_compare FOLDER REWRITTEN...: starts Orbilo there, closes it with F10 and compares the
-# data files; the named ones must have been written anew at the exit (not merely left alone).
+# run_and_compare FOLDER NAMES...: starts Orbilo there, closes it with F10 and compares the data
+# files; the named ones hold what the exit would write, so it must leave them alone.
 run_and_compare() {
     local folder=$1 data="$1/Orbilo" before="$E2E_TMP/before-$RANDOM"
     shift
@@ -33,9 +33,9 @@ run_and_compare() {
         cmp "$before/$name" "$data/$name" || fail "$name changed: $(od -c "$data/$name" | head -n 5)"
     done
     for name in "$@"; do
-        [[ "$data/$name" -nt "$E2E_TMP/reference" ]] || fail "$name was not written at the exit"
+        [[ "$data/$name" -nt "$E2E_TMP/reference" ]] && fail "$name was written though nothing changed"
     done
-    note "$(ls "$data" | wc -l) data files came back byte for byte from $folder ($# of them rewritten)"
+    note "$(ls "$data" | wc -l) data files came back byte for byte from $folder, none of them written"
 }
 
 # Fixed disk: items on this computer; a name with a double quote and one with an accent.

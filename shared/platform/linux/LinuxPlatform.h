@@ -14,6 +14,16 @@
 
 namespace orbilo::platform {
 
+// Large blocks (a list file's bytes, a group's text) are mapped from the system and given back
+// when freed, rather than left in the heap after the first one: the C library would otherwise
+// raise its threshold for mapping after the first such block is freed. Call once, first.
+void KeepLargeBlocksMapped();
+// Gives the memory freed so far (the load's passing buffers) back to the system.
+void GiveBackFreeMemory();
+// The calling thread yields to the others of the program when the processors are busy: work
+// beside the window (the list's load) must not hold back its drawing.
+void YieldToTheWindowThread();
+
 class LinuxPlatform {
   public:
     LinuxPlatform() = default;

@@ -1,4 +1,4 @@
-// Kernel lock plus local socket: one instance per user and title, and "come forward" requests.
+// Kernel lock plus Unix socket: one instance per user and title, and "come forward" requests.
 #include "platform/linux/LocalSocketBeacon.h"
 
 #include <fcntl.h>
@@ -8,12 +8,15 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QLocalServer>
+#include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <thread>
 #include <utility>
 
@@ -36,6 +39,7 @@ constexpr int kConnectionLifetimeMs = 2000;
 constexpr int kWaitingLifetimeMs = 10000;
 constexpr std::size_t kMaxWaiting = 16;
 constexpr std::size_t kMaxFileStemBytes = 64;
+constexpr int kListenBacklog = 16;
 
 class FdCloser {
   public:
@@ -151,9 +155,17 @@ std::string LocalSocketBeacon::RuntimeFolder(bool create) const {
 }
 
 void LocalSocketBeacon::Release() {
-    m_waiting.clear();
+    for (Connection& connection : m_connections) ::close(connection.fd);
+    m_connections.clear();
+    m_owner.reset();  // the notifiers and timers with it
+    m_listening = nullptr;
     // The socket goes before the lock: a new holder never finds a live listener's socket.
-    m_server.reset();
+    if (m_listenFd >= 0) {
+        ::close(m_listenFd);
+        ::unlink(m_socketPath.c_str());
+    }
+    m_listenFd = -1;
+    m_socketPath.clear();
     if (m_lockFd >= 0) ::close(m_lockFd);
     m_lockFd = -1;
     m_claimedTitle.clear();
@@ -181,60 +193,99 @@ bool LocalSocketBeacon::Claim(const std::string& title) {
     m_lockFd = fd;
     m_claimedTitle = title;
 
-    // Holding the lock, any socket of this name is a crashed holder's leftover.
-    const QString socketPath = QString::fromStdString(base + ".socket");
-    QLocalServer::removeServer(socketPath);
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (server->listen(socketPath)) {
-        QLocalServer* listening = server.get();
-        QObject::connect(listening, &QLocalServer::newConnection, listening, [this, listening] {
-            while (QLocalSocket* socket = listening->nextPendingConnection()) ServeConnection(socket);
-        });
-        m_server = std::move(server);
-    }
-    // Without a socket (a runtime path too long for a socket address) this program is still the
-    // one instance; it only cannot be brought forward by a second start.
+    // Holding the lock, any socket of this name is a crashed holder's leftover. Without a socket
+    // (a runtime path too long for a socket address) this program is still the one instance; it
+    // only cannot be brought forward by a second start.
+    Listen(base + ".socket");
     return true;
 }
 
-void LocalSocketBeacon::ServeConnection(QLocalSocket* socket) {
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    auto* silence = new QTimer(socket);
-    silence->setSingleShot(true);
-    QObject::connect(silence, &QTimer::timeout, socket, [socket] { socket->abort(); });
-    silence->start(kConnectionLifetimeMs);
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, silence] {
-        char bytes[kMaxBeaconMessageBytes + 1];
-        const qint64 got = socket->read(bytes, sizeof bytes);
-        // One message per connection; more bytes than any message are not from the suite.
-        QObject::disconnect(socket, &QLocalSocket::readyRead, nullptr, nullptr);
-        if (got != 1 || bytes[0] != static_cast<char>(BeaconMessage::Activate)) {
-            socket->abort();
-            return;
-        }
-        silence->stop();
-        if (m_handler) {
-            Acknowledge(socket);
-            m_handler();
-            return;
-        }
-        // Still starting: the answer waits until there is a window to bring forward.
-        std::erase_if(m_waiting, [](const QPointer<QLocalSocket>& waiting) { return waiting.isNull(); });
-        if (m_waiting.size() >= kMaxWaiting) {
-            socket->abort();
-            return;
-        }
-        m_waiting.emplace_back(socket);
-        silence->start(kWaitingLifetimeMs);
-    });
+bool LocalSocketBeacon::Listen(const std::string& socketPath) {
+    if (!FitsSocketAddress(socketPath)) return false;
+    ::unlink(socketPath.c_str());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    // This user only: the folder is private already, and the socket itself says so too.
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(socketPath.c_str(), 0600) != 0 || ::listen(fd, kListenBacklog) != 0) {
+        ::close(fd);
+        ::unlink(socketPath.c_str());
+        return false;
+    }
+    m_listenFd = fd;
+    m_socketPath = socketPath;
+    m_owner = std::make_unique<QObject>();
+    m_listening = new QSocketNotifier(static_cast<qintptr>(fd), QSocketNotifier::Read, m_owner.get());
+    QObject::connect(m_listening, &QSocketNotifier::activated, m_owner.get(), [this] { AcceptAll(); });
+    return true;
 }
 
-void LocalSocketBeacon::Acknowledge(QLocalSocket* socket) {
+void LocalSocketBeacon::AcceptAll() {
+    for (;;) {
+        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR) continue;
+            return;  // nothing more (EAGAIN), or out of descriptors: the asker retries
+        }
+        auto connection = m_connections.insert(m_connections.end(), Connection{fd, nullptr, nullptr, false});
+        connection->readable =
+            new QSocketNotifier(static_cast<qintptr>(fd), QSocketNotifier::Read, m_owner.get());
+        connection->silence = new QTimer(m_owner.get());
+        connection->silence->setSingleShot(true);
+        QObject::connect(connection->silence, &QTimer::timeout, m_owner.get(),
+                         [this, connection] { Drop(connection); });
+        QObject::connect(connection->readable, &QSocketNotifier::activated, m_owner.get(),
+                         [this, connection] { Read(connection); });
+        connection->silence->start(kConnectionLifetimeMs);
+    }
+}
+
+void LocalSocketBeacon::Drop(Connections::iterator connection) {
+    ::close(connection->fd);
+    // Not deleted at once: the notifier may be the one whose signal is being delivered.
+    connection->readable->setEnabled(false);
+    connection->readable->deleteLater();
+    connection->silence->stop();
+    connection->silence->deleteLater();
+    m_connections.erase(connection);
+}
+
+void LocalSocketBeacon::Read(Connections::iterator connection) {
+    char bytes[kMaxBeaconMessageBytes + 1];
+    ssize_t got = 0;
+    do {
+        got = ::recv(connection->fd, bytes, sizeof bytes, 0);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    // One message per connection; more bytes than any message are not from the suite. A waiting
+    // asker that hangs up (got 0) has given up.
+    if (connection->waiting || got != 1 || bytes[0] != static_cast<char>(BeaconMessage::Activate)) {
+        Drop(connection);
+        return;
+    }
+    if (m_handler) {
+        Acknowledge(connection->fd);
+        Drop(connection);
+        m_handler();
+        return;
+    }
+    // Still starting: the answer waits until there is a window to bring forward.
+    const auto waiting = std::count_if(m_connections.begin(), m_connections.end(),
+                                       [](const Connection& other) { return other.waiting; });
+    if (static_cast<std::size_t>(waiting) >= kMaxWaiting) {
+        Drop(connection);
+        return;
+    }
+    connection->waiting = true;
+    connection->silence->start(kWaitingLifetimeMs);
+}
+
+void LocalSocketBeacon::Acknowledge(int fd) {
     const char answer = static_cast<char>(BeaconMessage::Acknowledge);
-    socket->write(&answer, 1);
-    socket->flush();
-    socket->disconnectFromServer();
+    (void)::send(fd, &answer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
 bool LocalSocketBeacon::Activate(const std::string& title) {
@@ -267,16 +318,20 @@ bool LocalSocketBeacon::Activate(const std::string& title) {
 
 void LocalSocketBeacon::SetActivateHandler(std::function<void()> handler) {
     m_handler = std::move(handler);
-    if (!m_handler || m_waiting.empty()) return;
+    if (!m_handler) return;
     bool answered = false;
-    for (const QPointer<QLocalSocket>& socket : std::exchange(m_waiting, {})) {
-        if (socket == nullptr || socket->state() != QLocalSocket::ConnectedState) continue;
-        Acknowledge(socket);
-        answered = true;
+    for (auto connection = m_connections.begin(); connection != m_connections.end();) {
+        const auto next = std::next(connection);
+        if (connection->waiting) {
+            Acknowledge(connection->fd);
+            Drop(connection);
+            answered = true;
+        }
+        connection = next;
     }
     // The handler is set before the window is shown; bring it forward from the event loop, after.
     if (answered) {
-        QTimer::singleShot(0, m_server.get(), [this] {
+        QTimer::singleShot(0, m_owner.get(), [this] {
             if (m_handler) m_handler();
         });
     }

@@ -1,18 +1,18 @@
 // The single-instance beacon on Linux: a kernel lock on a lock file, held for the program's
-// lifetime, and a local socket, reachable by this user only, on which a second start asks the
-// first to come forward.
+// lifetime, and a Unix socket, reachable by this user only, on which a second start asks the
+// first to come forward. The socket is served by the event loop's notifiers: no network module.
 #pragma once
 
-#include <QLocalSocket>
-#include <QPointer>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "services/InstanceBeacon.h"
 
-class QLocalServer;
+class QSocketNotifier;
+class QTimer;
+class QObject;
 
 namespace orbilo::platform {
 
@@ -40,18 +40,34 @@ class LocalSocketBeacon : public InstanceBeacon {
     static std::string FileStem(const std::string& title);
 
   private:
+    // One accepted connection: its descriptor, the notifier that tells when it can be read, and
+    // the timer that drops it when it stays silent (or, waiting for the window, too long).
+    struct Connection {
+        int fd = -1;
+        QSocketNotifier* readable = nullptr;
+        QTimer* silence = nullptr;
+        bool waiting = false;  // asked before the handler was set: answered when it is
+    };
+    using Connections = std::list<Connection>;
+
     std::string RuntimeFolder(bool create) const;
     void Release();
-    void ServeConnection(QLocalSocket* socket);
-    void Acknowledge(QLocalSocket* socket);
+    bool Listen(const std::string& socketPath);
+    void AcceptAll();
+    void Read(Connections::iterator connection);
+    void Drop(Connections::iterator connection);
+    static void Acknowledge(int fd);
 
     std::string m_runtimeFolder;
     std::string m_claimedTitle;
     std::function<void()> m_handler;
     int m_lockFd = -1;
-    std::unique_ptr<QLocalServer> m_server;
-    // Activation requests that came before the handler: answered when it is set.
-    std::vector<QPointer<QLocalSocket>> m_waiting;
+    int m_listenFd = -1;
+    std::string m_socketPath;
+    // Owns the notifiers and timers (Qt objects), so that they go with the beacon.
+    std::unique_ptr<QObject> m_owner;
+    QSocketNotifier* m_listening = nullptr;
+    Connections m_connections;
 };
 
 }  // namespace orbilo::platform

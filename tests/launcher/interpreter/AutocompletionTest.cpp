@@ -248,6 +248,48 @@ TEST(LoweredNameIndexTest, AgreesWithAWalkInListOrder) {
     }
 }
 
+// The group's index follows each append, rename and remove as it happens rather than sorting
+// again. After every change of a long random run (ASCII, letters whose lower case has another
+// length, names that are prefixes of each other, duplicates) it must answer every prefix exactly as
+// a walk of the group in list order does.
+TEST(GroupNameIndexTest, FollowsEveryChangeAsAWalkInListOrderWould) {
+    const char* const pieces[] = {"a", "B", "ab", "Ab", "\xc3\x89", "\xc3\xa9t", "\xc4\xb0", "i", "\xe2\x84\xaa", "k", "z"};
+    const char* const prefixes[] = {"a", "ab", "b", "\xc3\xa9", "\xc3\xa9t", "i", "k", "ka", "z", "q"};
+    std::uint32_t seed = 7;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    const auto randomName = [&] {
+        std::string name;
+        for (std::uint32_t n = 1 + next(3); n > 0; --n) name += pieces[next(std::size(pieces))];
+        return name;
+    };
+    LaunchGroup group;
+    for (int i = 0; i < 50; ++i) group.Append(randomName(), "/p" + std::to_string(i));
+    GroupNameIndex index;
+    index.Watch(group);
+    group.SetWatcher(&index);
+    for (int step = 0; step < 400; ++step) {
+        const std::uint32_t what = next(3);
+        if (what == 0 || group.Count() < 2) {
+            group.Append(randomName(), "/added");
+        } else if (what == 1) {
+            group.Rename(static_cast<int>(next(static_cast<std::uint32_t>(group.Count()))), randomName());
+        } else {
+            group.Remove(static_cast<int>(next(static_cast<std::uint32_t>(group.Count()))));
+        }
+        for (const std::string prefix : prefixes) {
+            int expected = -1;
+            for (int i = 0; i < group.Count() && expected < 0; ++i) {
+                if (LowerCased(group.NameAt(i)).starts_with(prefix)) expected = i;
+            }
+            ASSERT_EQ(index.FirstStartingWith(prefix), expected) << "step " << step << ", prefix " << prefix;
+        }
+    }
+    group.SetWatcher(nullptr);
+}
+
 TEST(LoweredNameIndexTest, AnEmptyIndexFindsNothing) {
     LoweredNameIndex index;
     index.Build(std::vector<std::string>{});

@@ -1,7 +1,7 @@
 // The list files across sessions: what each mode writes byte for byte, what the next start
 // loads back, and that damaged or unreadable input never costs the user an item.
-#include "launchlist/LaunchListStore.h"
 #include "core/Context.h"
+#include "launchlist/LaunchListStore.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FakeFileSystem.h"
+#include "GroupItems.h"
 #include "format/FileCommit.h"
 #include "format/LineFormat.h"
 
@@ -32,13 +33,6 @@ std::string Lines(std::initializer_list<Item> items) {
     std::string content;
     for (const Item& item : items) content += "\"" + item.name + "\",\"" + item.path + "\"\r\n";
     return content;
-}
-
-std::vector<std::string> Names(const LaunchGroup& group) {
-    return group.Names();
-}
-std::vector<std::string> Paths(const LaunchGroup& group) {
-    return group.Paths();
 }
 
 struct Mode {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FakeFileSystem.h"
+#include "GroupItems.h"
 #include "core/Context.h"
 
 namespace orbilo::test {
@@ -76,8 +77,8 @@ TEST_F(ListRulesTest, EachKindGoesToItsGroupWithItsInfoText) {
         EXPECT_TRUE(outcome.Added());
         EXPECT_EQ(outcome.group, row.group);
         EXPECT_EQ(outcome.infoText, row.info);
-        EXPECT_EQ(List(row.group).Names().back(), name);
-        EXPECT_EQ(List(row.group).Paths().back(), row.path);
+        EXPECT_EQ(Names(List(row.group)).back(), name);
+        EXPECT_EQ(Paths(List(row.group)).back(), row.path);
     }
     EXPECT_EQ(List(Group::Program).Count() + List(Group::File).Count() + List(Group::Folder).Count(), added);
 }
@@ -110,7 +111,8 @@ TEST_F(ListRulesTest, AddToListChecksInTheirOrder) {
               MessageId::MessageFamilyProgram);
     EXPECT_EQ(rules.CheckAddToList(AddKind::File, "Editor", "/opt/tools/edit.bin"),
               MessageId::MessagePathAlreadyListed);
-    EXPECT_EQ(rules.CheckAddToList(AddKind::File, "editor", "/opt/tools/script"), MessageId::MessageNameAlreadyListed);
+    EXPECT_EQ(rules.CheckAddToList(AddKind::File, "editor", "/opt/tools/script"),
+              MessageId::MessageNameAlreadyListed);
     EXPECT_EQ(rules.CheckAddToList(AddKind::File, "Script", "/opt/tools/script"), std::nullopt);
     // A folder is checked against the Folder group only.
     EXPECT_EQ(rules.CheckAddToList(AddKind::Folder, "Editor", "/opt/tools/edit.bin"), std::nullopt);
@@ -127,7 +129,7 @@ TEST_F(ListRulesTest, AddUrlRefusesAListedAddressThenAListedName) {
     EXPECT_TRUE(outcome.Added());
     EXPECT_EQ(outcome.group, Group::Web);
     EXPECT_EQ(outcome.infoText, "Site Added To List : Click To Hide");
-    EXPECT_EQ(List(Group::Web).Paths(),
+    EXPECT_EQ(Paths(List(Group::Web)),
               (std::vector<std::string>{"https://news.example.org/", "https://other.example.org/"}));
 }
 
@@ -151,15 +153,15 @@ TEST_F(ListRulesTest, RenameComparesWithTheWholeGroupItsOwnNameIncluded) {
     programs.Append("Script", "/opt/tools/script");
     EXPECT_EQ(rules.Rename(Group::Program, 0, "EDITOR"), MessageId::MessageNameAlreadyListed);
     EXPECT_EQ(rules.Rename(Group::Program, 0, "script"), MessageId::MessageNameAlreadyListed);
-    EXPECT_EQ(programs.Names(), (std::vector<std::string>{"Editor", "Script"}));
+    EXPECT_EQ(Names(programs), (std::vector<std::string>{"Editor", "Script"}));
 
     EXPECT_EQ(rules.Rename(Group::Program, 1, "Runner"), std::nullopt);
-    EXPECT_EQ(programs.Names(), (std::vector<std::string>{"Editor", "Runner"}));
-    EXPECT_EQ(programs.Paths(), (std::vector<std::string>{"/opt/tools/edit.bin", "/opt/tools/script"}));
+    EXPECT_EQ(Names(programs), (std::vector<std::string>{"Editor", "Runner"}));
+    EXPECT_EQ(Paths(programs), (std::vector<std::string>{"/opt/tools/edit.bin", "/opt/tools/script"}));
 
     EXPECT_EQ(rules.Rename(Group::Program, 2, "Other"), std::nullopt);
     EXPECT_EQ(rules.Rename(Group::Program, -1, "Other"), std::nullopt);
-    EXPECT_EQ(programs.Names(), (std::vector<std::string>{"Editor", "Runner"}));
+    EXPECT_EQ(Names(programs), (std::vector<std::string>{"Editor", "Runner"}));
 }
 
 TEST_F(ListRulesTest, RemoveMovesLaterItemsUp) {

@@ -114,6 +114,25 @@ void ChangeList(World& world, const Mode& mode, LaunchList& list) {
     while (!list[Group::Folder].Empty()) list[Group::Folder].Remove(0);
 }
 
+// A session that renames one item and leaves the strip where it was: its save writes that one
+// list file alone, with no journal, its rename deciding the save.
+void RenameOne(World&, const Mode&, LaunchList& list) {
+    list[Group::File].Rename(0, "Renamed alone");
+}
+
+struct Session {
+    const char* name;
+    void (*change)(World&, const Mode&, LaunchList&);
+    int top;
+    int left;
+};
+
+// The seed saves at (150, 300).
+const Session kSessions[] = {
+    {"every group changed, the strip moved", ChangeList, 600, 900},
+    {"one item renamed", RenameOne, 150, 300},
+};
+
 struct Shape {
     const char* name;
     int items;  // a group's items when the test begins
@@ -206,124 +225,131 @@ TEST_P(ExitSaveCrashTest, EveryStepOfTheSaveLeavesTheWholeOldOrTheWholeNewList) 
     const Mode& mode = GetParam();
     Figures figures;
     for (const Shape& shape : kShapes) {
-        SCOPED_TRACE(std::string(mode.name) + ", " + shape.name);
-        const World prepared = Prepared(mode, shape);
+        for (const Session& change : kSessions) {
+            if (shape.items == 0 && change.change == RenameOne) continue;  // nothing to rename
+            SCOPED_TRACE(std::string(mode.name) + ", " + shape.name + ", " + change.name);
+            const World prepared = Prepared(mode, shape);
 
-        // The session without faults: how many steps the save takes, and the two lists.
-        World dry = prepared;
-        const auto old = LoadedBy(dry);
-        ASSERT_TRUE(old.has_value());
-        m_old = *old;
-        std::size_t steps = 0;
-        std::size_t decided = 0;  // the step that renames the journal into place (1-based)
-        std::vector<std::string> stepNames;
-        {
-            ProgramRun session(dry);
-            ASSERT_EQ(session.startup.Main(), StartupOutcome::ShowWindows);
-            ChangeList(dry, mode, session.ctx.launchList);
-            const std::size_t before = dry.fileSystem.Mutations().size();
-            ASSERT_TRUE(session.startup.SaveAtExit(600, 900).saved);
-            const auto& log = dry.fileSystem.Mutations();
-            steps = log.size() - before;
-            stepNames.assign(log.begin() + static_cast<std::ptrdiff_t>(before), log.end());
-            for (std::size_t i = before; i < log.size(); ++i) {
-                const std::string journalRename =
-                    std::string("-> ") + DataFolder(mode) + "/" + kCommitJournalName;
-                if (log[i].rfind("Rename ", 0) == 0 && log[i].find(journalRename) != std::string::npos) {
-                    decided = i - before + 1;
+            // The session without faults: how many steps the save takes, and the two lists.
+            World dry = prepared;
+            const auto old = LoadedBy(dry);
+            ASSERT_TRUE(old.has_value());
+            m_old = *old;
+            std::size_t steps = 0;
+            std::size_t decided = 0;  // the step whose rename decides the save (1-based)
+            std::vector<std::string> stepNames;
+            {
+                ProgramRun session(dry);
+                ASSERT_EQ(session.startup.Main(), StartupOutcome::ShowWindows);
+                change.change(dry, mode, session.ctx.launchList);
+                const std::size_t before = dry.fileSystem.Mutations().size();
+                ASSERT_TRUE(session.startup.SaveAtExit(change.top, change.left).saved);
+                const auto& log = dry.fileSystem.Mutations();
+                steps = log.size() - before;
+                stepNames.assign(log.begin() + static_cast<std::ptrdiff_t>(before), log.end());
+                std::size_t renames = 0;
+                std::size_t firstRename = 0;
+                for (std::size_t i = before; i < log.size(); ++i) {
+                    const std::string journalRename =
+                        std::string("-> ") + DataFolder(mode) + "/" + kCommitJournalName;
+                    if (log[i].rfind("Rename ", 0) != 0) continue;
+                    if (++renames == 1) firstRename = i - before + 1;
+                    if (log[i].find(journalRename) != std::string::npos) decided = i - before + 1;
                 }
+                // A save of one file has no journal: its one rename decides.
+                if (decided == 0 && renames == 1) decided = firstRename;
             }
-        }
-        ASSERT_GT(decided, 0u);
-        const auto saved = LoadedBy(dry);
-        ASSERT_TRUE(saved.has_value());
-        m_new = *saved;
-        ASSERT_FALSE(SameList(m_old, m_new));
-        EXPECT_TRUE(Leftovers(dry, mode).empty());
+            ASSERT_GT(decided, 0u);
+            const auto saved = LoadedBy(dry);
+            ASSERT_TRUE(saved.has_value());
+            m_new = *saved;
+            ASSERT_FALSE(SameList(m_old, m_new));
+            EXPECT_TRUE(Leftovers(dry, mode).empty());
 
-        for (std::size_t step = 1; step <= steps; ++step) {
-            for (const FaultKind kind : {FaultKind::Kill, FaultKind::KillTorn, FaultKind::Fail}) {
-                // Only a write has a middle to be killed in.
-                if (kind == FaultKind::KillTorn && stepNames[step - 1].rfind("WriteTemporary", 0) != 0)
-                    continue;
-                const std::string what = std::string(kind == FaultKind::Fail ? "failed" : "killed") +
-                                         (kind == FaultKind::KillTorn ? " halfway" : "") + " at step " +
-                                         std::to_string(step) + " of " + std::to_string(steps) + " (" +
-                                         stepNames[step - 1] + ")";
-                SCOPED_TRACE(what);
-                World world = prepared;
-                std::optional<SaveOutcome> outcome;
-                {
-                    ProgramRun session(world);
-                    ASSERT_EQ(session.startup.Main(), StartupOutcome::ShowWindows);
-                    ChangeList(world, mode, session.ctx.launchList);
-                    world.fileSystem.FaultAtMutation(static_cast<int>(step), kind);
-                    try {
-                        outcome = session.startup.SaveAtExit(600, 900);
-                    } catch (const SimulatedKill&) {
-                        outcome.reset();
+            for (std::size_t step = 1; step <= steps; ++step) {
+                for (const FaultKind kind : {FaultKind::Kill, FaultKind::KillTorn, FaultKind::Fail}) {
+                    // Only a write has a middle to be killed in.
+                    if (kind == FaultKind::KillTorn && stepNames[step - 1].rfind("WriteTemporary", 0) != 0)
+                        continue;
+                    const std::string what = std::string(kind == FaultKind::Fail ? "failed" : "killed") +
+                                             (kind == FaultKind::KillTorn ? " halfway" : "") + " at step " +
+                                             std::to_string(step) + " of " + std::to_string(steps) + " (" +
+                                             stepNames[step - 1] + ")";
+                    SCOPED_TRACE(what);
+                    World world = prepared;
+                    std::optional<SaveOutcome> outcome;
+                    {
+                        ProgramRun session(world);
+                        ASSERT_EQ(session.startup.Main(), StartupOutcome::ShowWindows);
+                        change.change(world, mode, session.ctx.launchList);
+                        world.fileSystem.FaultAtMutation(static_cast<int>(step), kind);
+                        try {
+                            outcome = session.startup.SaveAtExit(change.top, change.left);
+                        } catch (const SimulatedKill&) {
+                            outcome.reset();
+                        }
+                        world.fileSystem.ClearFaults();
                     }
-                    world.fileSystem.ClearFaults();
-                }
-                const bool beforeDecision = step <= decided;
-                if (kind == FaultKind::Fail) {
-                    ++figures.failures;
-                    ASSERT_TRUE(outcome.has_value());
-                    EXPECT_EQ(outcome->saved, !beforeDecision);
-                    std::vector<std::string> texts;
-                    World told = world;
-                    const auto loaded = LoadedBy(told, &texts);
-                    ASSERT_TRUE(loaded.has_value());
-                    EXPECT_TRUE(SameList(*loaded, beforeDecision ? m_old : m_new));
-                    EXPECT_TRUE(Leftovers(told, mode).empty());
-                    if (beforeDecision) {
-                        // Told at the next start, once.
-                        ASSERT_EQ(texts.size(), 1u);
-                        EXPECT_EQ(
-                            texts[0].rfind("When Orbilo last ended, your Launch List could not be saved", 0),
-                            0u)
-                            << texts[0];
-                        std::vector<std::string> later;
-                        LoadedBy(told, &later);
-                        EXPECT_TRUE(later.empty());
+                    const bool beforeDecision = step <= decided;
+                    if (kind == FaultKind::Fail) {
+                        ++figures.failures;
+                        ASSERT_TRUE(outcome.has_value());
+                        EXPECT_EQ(outcome->saved, !beforeDecision);
+                        std::vector<std::string> texts;
+                        World told = world;
+                        const auto loaded = LoadedBy(told, &texts);
+                        ASSERT_TRUE(loaded.has_value());
+                        EXPECT_TRUE(SameList(*loaded, beforeDecision ? m_old : m_new));
+                        EXPECT_TRUE(Leftovers(told, mode).empty());
+                        if (beforeDecision) {
+                            // Told at the next start, once.
+                            ASSERT_EQ(texts.size(), 1u);
+                            EXPECT_EQ(texts[0].rfind(
+                                          "When Orbilo last ended, your Launch List could not be saved", 0),
+                                      0u)
+                                << texts[0];
+                            std::vector<std::string> later;
+                            LoadedBy(told, &later);
+                            EXPECT_TRUE(later.empty());
+                        }
+                        continue;
                     }
-                    continue;
-                }
-                if (kind == FaultKind::KillTorn) {
-                    ++figures.tornWrites;
-                } else {
-                    ++figures.killPoints;
-                }
-                ASSERT_FALSE(outcome.has_value()) << "the kill did not happen";
-                // A kill keeps everything done before it: exactly one of the two lists, by the step.
-                {
-                    World after = world;
-                    EXPECT_EQ(ExpectWhole(after, what), !beforeDecision) << what;
-                }
-                // A power cut loses any folder change not yet flushed, newest first.
-                for (std::size_t undo = 1; undo <= world.fileSystem.PendingFolderChanges(); ++undo) {
-                    World cut = world;
-                    cut.fileSystem.PowerCut(undo);
-                    ExpectWhole(
-                        cut, what + ", then a power cut undoing " + std::to_string(undo) + " folder changes");
-                    ++figures.powerCuts;
-                }
-                if (kind != FaultKind::Kill) continue;
-                // The start that finishes or undoes the save is killed too, at each of its steps.
-                for (int recoveryStep = 1;; ++recoveryStep) {
-                    World again = world;
-                    again.fileSystem.FaultAtMutation(recoveryStep, FaultKind::Kill);
-                    bool killed = false;
-                    try {
-                        LoadedBy(again);
-                    } catch (const SimulatedKill&) {
-                        killed = true;
+                    if (kind == FaultKind::KillTorn) {
+                        ++figures.tornWrites;
+                    } else {
+                        ++figures.killPoints;
                     }
-                    again.fileSystem.ClearFaults();
-                    if (!killed) break;
-                    ++figures.recoveryKills;
-                    ExpectWhole(again, what + ", then the next start killed at its step " +
-                                           std::to_string(recoveryStep));
+                    ASSERT_FALSE(outcome.has_value()) << "the kill did not happen";
+                    // A kill keeps everything done before it: exactly one of the two lists, by the step.
+                    {
+                        World after = world;
+                        EXPECT_EQ(ExpectWhole(after, what), !beforeDecision) << what;
+                    }
+                    // A power cut loses any folder change not yet flushed, newest first.
+                    for (std::size_t undo = 1; undo <= world.fileSystem.PendingFolderChanges(); ++undo) {
+                        World cut = world;
+                        cut.fileSystem.PowerCut(undo);
+                        ExpectWhole(cut, what + ", then a power cut undoing " + std::to_string(undo) +
+                                             " folder changes");
+                        ++figures.powerCuts;
+                    }
+                    if (kind != FaultKind::Kill) continue;
+                    // The start that finishes or undoes the save is killed too, at each of its steps.
+                    for (int recoveryStep = 1;; ++recoveryStep) {
+                        World again = world;
+                        again.fileSystem.FaultAtMutation(recoveryStep, FaultKind::Kill);
+                        bool killed = false;
+                        try {
+                            LoadedBy(again);
+                        } catch (const SimulatedKill&) {
+                            killed = true;
+                        }
+                        again.fileSystem.ClearFaults();
+                        if (!killed) break;
+                        ++figures.recoveryKills;
+                        ExpectWhole(again, what + ", then the next start killed at its step " +
+                                               std::to_string(recoveryStep));
+                    }
                 }
             }
         }

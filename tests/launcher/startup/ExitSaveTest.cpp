@@ -69,8 +69,8 @@ TEST_F(ExitSaveTest, ASavedSessionIsLoadedWholeByTheNextStart) {
         run.ctx.launchList[Group::Web].Append("three", "https://three.example/");
         const SaveOutcome outcome = run.startup.SaveAtExitAndTell(600, 900);
         EXPECT_TRUE(outcome.saved);
-        EXPECT_EQ(outcome.files,
-                  (std::vector<std::string>{"Set.Korrin", "ListWeb.Korrin", "ListProg.Korrin"}));
+        // ListProg.Korrin would get the bytes it holds: it is left alone.
+        EXPECT_EQ(outcome.files, (std::vector<std::string>{"Set.Korrin", "ListWeb.Korrin"}));
         EXPECT_TRUE(run.ui.views.empty());
     }
     EXPECT_EQ(fileSystem.Content(At("ListWeb.Korrin")), kSites + "\"three\",\"https://three.example/\"\r\n");
@@ -79,6 +79,45 @@ TEST_F(ExitSaveTest, ASavedSessionIsLoadedWholeByTheNextStart) {
     ASSERT_EQ(next.startup.Main(), StartupOutcome::ShowWindows);
     EXPECT_EQ(next.ctx.launchList.Count(Group::Web), 3);
     EXPECT_TRUE(next.ui.views.empty());
+}
+
+// Only files whose bytes change are written, and one file is put in place without a journal.
+// A list file another program wrote since the start is written again even though the session
+// left its group alone: the settings file's counts must describe the files beside it.
+TEST_F(ExitSaveTest, WritesOnlyTheFilesWhoseBytesChange) {
+    struct Case {
+        const char* what;
+        int top;
+        int left;
+        bool otherProgramWritesPrograms;
+        std::vector<std::string> written;
+        std::size_t steps;  // the save's writes, renames, removals and flushes
+    };
+    const Case cases[] = {
+        {"nothing changed", 150, 300, false, {}, 0},
+        {"the strip moved", 600, 900, false, {"Set.Korrin"}, 3},
+        {"ListProg.Korrin written by another program", 150, 300, true, {"ListProg.Korrin"}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeFileSystem pristine = fileSystem;
+        Run run(*this);
+        ASSERT_EQ(run.startup.Main(), StartupOutcome::ShowWindows);
+        if (c.otherProgramWritesPrograms) fileSystem.AddFile(At("ListProg.Korrin"), "\"sh\",\"/bin/sh\"\r\n");
+        const std::size_t before = fileSystem.Mutations().size();
+        const SaveOutcome outcome = run.startup.SaveAtExit(c.top, c.left);
+        EXPECT_TRUE(outcome.saved);
+        EXPECT_EQ(outcome.files, c.written);
+        const std::vector<std::string> steps(
+            fileSystem.Mutations().begin() + static_cast<std::ptrdiff_t>(before),
+            fileSystem.Mutations().end());
+        EXPECT_EQ(steps.size(), c.steps) << testing::PrintToString(steps);
+        for (const std::string& step : steps)
+            EXPECT_EQ(step.find(kCommitJournalName), std::string::npos) << step;
+        EXPECT_EQ(fileSystem.Content(At("ListProg.Korrin")), kPrograms);
+        EXPECT_EQ(fileSystem.Content(At("ListWeb.Korrin")), kSites);
+        fileSystem = pristine;
+    }
 }
 
 // The figure of the brief: a medium with a few kilobytes free, where Set.Korrin fits and no list
@@ -102,8 +141,7 @@ TEST_F(ExitSaveTest, AFullDiskIsToldNamingTheFilesAndChangesNothing) {
                          "Your Launch List could not be saved: ListWeb.Korrin could not be written (No space "
                          "left on device)."))
         << text;
-    EXPECT_TRUE(Contains(
-        text, "Set.Korrin, ListWeb.Korrin, ListProg.Korrin still hold what they held when Orbilo started"))
+    EXPECT_TRUE(Contains(text, "Set.Korrin, ListWeb.Korrin still hold what they held when Orbilo started"))
         << text;
     EXPECT_TRUE(Contains(text, kData)) << text;
     EXPECT_EQ(fileSystem.FilesIn(kData), Before());

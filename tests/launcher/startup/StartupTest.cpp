@@ -299,7 +299,7 @@ TEST_F(StartupTest, TheLaunchListIsLoadedAtStartAndSavedAtExit) {
     fileSystem.AddFile(data + "ListProg.Korrin", "\"env\",\"/usr/bin/env\"\r\n");
     ASSERT_EQ(Start(), StartupOutcome::ShowWindows);
     ASSERT_EQ(ctx.launchList[Group::Program].Count(), 1);
-    EXPECT_EQ(ctx.launchList[Group::Program].Paths()[0], "/usr/bin/env");
+    EXPECT_EQ(ctx.launchList[Group::Program].PathAt(0), "/usr/bin/env");
     EXPECT_TRUE(ctx.options.AlwaysOnTop);
 
     ctx.launchList[Group::Web].Append("site", "http://example.org");
