@@ -41,6 +41,8 @@ if [[ "${1:-}" != --inside ]]; then
     fi
     qt=$(chroot "$root" dpkg-query -W -f='${Package}\n' 2>/dev/null | grep -i 'qt' || true)
     [[ -z "$qt" ]] || { echo "FAIL: the root holds Qt packages: $qt" >&2; exit 1; }
+    qt=$(find "$root/usr" "$root/opt" -name 'libQt*' 2>/dev/null | head -n 3)
+    [[ -z "$qt" ]] || { echo "FAIL: the root holds Qt libraries: $qt" >&2; exit 1; }
     exec unshare -m --propagation private bash "$0" --inside "$bin" "$root" "$@"
 fi
 
