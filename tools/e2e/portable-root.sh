@@ -9,7 +9,7 @@
 # ROOT (or $ORBILO_PORTABLE_ROOT) is the root, made there by debootstrap when missing and reused
 # afterwards; $ORBILO_DEBIAN_MIRROR names the package server (deb.debian.org unless set). The
 # check needs root (chroot, mounts); without it, or when no root can be made, it says "skipped"
-# and ends with 77.
+# and ends with 77 (or fails, when ORBILO_REQUIRE_PORTABLE_ROOT is set).
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 
@@ -17,7 +17,12 @@ if [[ "${1:-}" != --inside ]]; then
     bin=$(realpath "$1")
     root=$(realpath -m "${ORBILO_PORTABLE_ROOT:-$2}")
     shift 2
-    skip() { echo "e2e: skipped: $*"; exit 77; }
+    # CI sets ORBILO_REQUIRE_PORTABLE_ROOT: there a root must be had, and not having one fails.
+    skip() {
+        if [[ -n "${ORBILO_REQUIRE_PORTABLE_ROOT:-}" ]]; then echo "FAIL: $*" >&2; exit 1; fi
+        echo "e2e: skipped: $*"
+        exit 77
+    }
     [[ $(id -u) -eq 0 ]] || skip "the check needs root for chroot and its mounts"
     command -v unshare >/dev/null || skip "unshare is missing"
     # What the folder leaves to the machine, and nothing of Qt.
