@@ -2,7 +2,7 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test fuzz clean
+.PHONY: all deps configure build run test fuzz clean portable
 
 all: build
 
@@ -20,6 +20,10 @@ run: build
 
 test: build
 	ctest --preset $(PRESET) --parallel $(JOBS)
+
+# The self-contained folder a user copies to a stick: build/Orbilo-portable/ and its .tar.gz.
+portable: build
+	cmake --build --preset $(PRESET) --target portable
 
 # The readers under libFuzzer (clang), apart from the normal build: each target runs
 # FUZZ_SECONDS and any crash fails. Not part of `make test`.
