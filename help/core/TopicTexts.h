@@ -280,8 +280,8 @@ inline constexpr const char* kUninstallUpper =
     "To Uninstall : Detete the Program's Folder or use Add/Remove in Windows Control Panel to\n"
     "                       uninstall if installed from Setup package.";
 inline constexpr const char* kUninstallLower =
-    "To Update : Replace the old Orbilo.bin with the latest version from the program's web site ({site}).\n"
-    "                  Update OrbiloHelp.bin the same way, or copy a newer portable folder over the old one.";
+    "To Update : Replace the old Orbilo.bin with the latest version from {site}\n"
+    "                  and OrbiloHelp.bin the same way.";
 inline constexpr const char* kAboutHelpBody =
     "OrbiloHelp     {version}\n"
     "\n"
@@ -325,7 +325,7 @@ inline constexpr std::array<const char*, 3> kFrame0PortableHolds = {
     "3. This Help Program : Help/OrbiloHelp.bin",
 };
 inline constexpr const char* kFrame0Install =
-    "From source :  make run   (installs the Debian packages it needs).     Portable :  make portable , then copy build/Orbilo-portable/ anywhere.";
+    "From source :  make run   (installs the Debian packages it needs).     Portable :  make portable  and copy build/Orbilo-portable/ anywhere.";
 
 inline constexpr std::array<const char*, 11> kFrame1Lines = {
     "Stand Alone :",

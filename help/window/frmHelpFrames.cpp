@@ -23,7 +23,8 @@ QLabel* Text(QWidget* parent, const char* text, bool bold = false, int indent = 
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (indent > 0) label->setIndent(indent);
+    // A margin, not QLabel's indent, which would also push a top-aligned text down.
+    if (indent > 0) label->setContentsMargins(indent, 0, 0, 0);
     if (bold) {
         QFont font = label->font();
         font.setBold(true);
@@ -37,6 +38,13 @@ QVBoxLayout* Column(QWidget* frame, int spacing) {
     column->setContentsMargins(10, 6, 10, 6);
     column->setSpacing(spacing);
     return column;
+}
+
+// A cell of the reference card: one line, never wrapped, so the columns take its width.
+QLabel* Cell(QWidget* parent, const char* text, bool bold = false) {
+    QLabel* label = Text(parent, text, bold);
+    label->setWordWrap(false);
+    return label;
 }
 
 QGroupBox* SubFrame(QWidget* parent, const char* title) {
@@ -134,17 +142,21 @@ void frmHelp::BuildTopicFrames() {
     }
     // 8: the reference card, the Code characters above and the predefined names below.
     {
+        // The whole card fits the frame in a smaller type.
+        QFont small = FrameIntro[8]->font();
+        small.setPointSize(7);
         QVBoxLayout* column = Column(FrameIntro[8], 2);
         column->setContentsMargins(6, 2, 6, 4);
         FrameIntro8Sub[0] = SubFrame(FrameIntro[8], "");
+        FrameIntro8Sub[0]->setFont(small);
         FrameIntro8Sub[0]->setAccessibleName(QStringLiteral("%1 %2").arg(QString::fromUtf8(texts::kFrame8FirstChar),
                                                                          QString::fromUtf8(texts::kFrame8SecondChar)));
         auto* codes = new QGridLayout(FrameIntro8Sub[0]);
         codes->setContentsMargins(6, 2, 6, 2);
-        codes->setHorizontalSpacing(6);
+        codes->setHorizontalSpacing(4);
         codes->setVerticalSpacing(0);
-        codes->addWidget(Text(FrameIntro8Sub[0], texts::kFrame8FirstChar, true), 0, 0, 1, 4);
-        codes->addWidget(Text(FrameIntro8Sub[0], texts::kFrame8SecondChar, true), 0, 4, 1, 4);
+        codes->addWidget(Cell(FrameIntro8Sub[0], texts::kFrame8FirstChar, true), 0, 0, 1, 4);
+        codes->addWidget(Cell(FrameIntro8Sub[0], texts::kFrame8SecondChar, true), 0, 4, 1, 4);
         int tableColumn = 0;
         int lowest = 0;
         for (const texts::CodeTable& table : texts::kCodeTables) {
@@ -155,8 +167,8 @@ void frmHelp::BuildTopicFrames() {
             codes->addWidget(caption, 1, tableColumn, 1, 2);
             codes->addWidget(Text(FrameIntro8Sub[0], table.captionLine2), 2, tableColumn, 1, 2);
             for (int r = 0; r < table.count; ++r) {
-                codes->addWidget(Text(FrameIntro8Sub[0], table.rows[r].key), 3 + r, tableColumn);
-                codes->addWidget(Text(FrameIntro8Sub[0], table.rows[r].meaning), 3 + r, tableColumn + 1);
+                codes->addWidget(Cell(FrameIntro8Sub[0], table.rows[r].key), 3 + r, tableColumn);
+                codes->addWidget(Cell(FrameIntro8Sub[0], table.rows[r].meaning), 3 + r, tableColumn + 1);
             }
             lowest = std::max(lowest, 3 + table.count);
             tableColumn += 2;
@@ -165,6 +177,7 @@ void frmHelp::BuildTopicFrames() {
         column->addWidget(FrameIntro8Sub[0]);
 
         FrameIntro8Sub[1] = SubFrame(FrameIntro[8], "");
+        FrameIntro8Sub[1]->setFont(small);
         FrameIntro8Sub[1]->setAccessibleName(QString::fromUtf8(texts::kFrame8SpecialFolders));
         auto* names = new QGridLayout(FrameIntro8Sub[1]);
         names->setContentsMargins(6, 2, 6, 2);
@@ -174,18 +187,18 @@ void frmHelp::BuildTopicFrames() {
         const auto twoColumns = [&](const auto& list, int firstColumn) {
             const int half = static_cast<int>((list.size() + 1) / 2);
             for (int i = 0; i < static_cast<int>(list.size()); ++i)
-                names->addWidget(Text(FrameIntro8Sub[1], list[static_cast<std::size_t>(i)]), 1 + i % half,
+                names->addWidget(Cell(FrameIntro8Sub[1], list[static_cast<std::size_t>(i)]), 1 + i % half,
                                  firstColumn + i / half);
         };
-        names->addWidget(Text(FrameIntro8Sub[1], texts::kFrame8SpecialFolders, true), 0, 0, 1, 2);
+        names->addWidget(Cell(FrameIntro8Sub[1], texts::kFrame8SpecialFolders, true), 0, 0, 1, 2);
         twoColumns(texts::kFrame8FolderNames, 0);
-        names->addWidget(Text(FrameIntro8Sub[1], texts::kFrame8ControlPanel, true), 0, 2, 1, 2);
+        names->addWidget(Cell(FrameIntro8Sub[1], texts::kFrame8ControlPanel, true), 0, 2, 1, 2);
         twoColumns(texts::kFrame8AppletNames, 2);
-        names->addWidget(Text(FrameIntro8Sub[1], texts::kFrame8Email, true), 0, 4);
-        names->addWidget(Text(FrameIntro8Sub[1], kBugReportAddress), 1, 4);
-        names->addWidget(Text(FrameIntro8Sub[1], kSuggestionsAddress), 2, 4);
-        names->addWidget(Text(FrameIntro8Sub[1], texts::kFrame8Programs, true), 4, 4);
-        names->addWidget(Text(FrameIntro8Sub[1], texts::kFrame8ProgramsText), 5, 4);
+        names->addWidget(Cell(FrameIntro8Sub[1], texts::kFrame8Email, true), 0, 4);
+        names->addWidget(Cell(FrameIntro8Sub[1], kBugReportAddress), 1, 4);
+        names->addWidget(Cell(FrameIntro8Sub[1], kSuggestionsAddress), 2, 4);
+        names->addWidget(Cell(FrameIntro8Sub[1], texts::kFrame8Programs, true), 4, 4);
+        names->addWidget(Cell(FrameIntro8Sub[1], texts::kFrame8ProgramsText), 5, 4);
         names->setRowStretch(10, 1);
         column->addWidget(FrameIntro8Sub[1], 1);
     }

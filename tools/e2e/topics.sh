@@ -24,9 +24,14 @@ folder=$(e2e_program_folder "$launcher")
 mkdir -p "$folder/Help"
 cp "$helper" "$folder/Help/OrbiloHelp.bin"
 
+# Orbilo's first start records it for the help; it is closed again so that its strip, which
+# floats above every window, covers none of the pages.
 (cd "$folder" && exec ./Orbilo.bin) &
-E2E_PIDS+=($!)
-e2e_wait_window Orbilo 20 >/dev/null || fail "the strip did not appear"
+orbilo=$!
+E2E_PIDS+=($orbilo)
+strip=$(e2e_wait_window Orbilo 20) || fail "the strip did not appear"
+xdotool windowactivate --sync "$strip" key F10 2>/dev/null || xdotool key --window "$strip" F10
+e2e_wait_exit "$orbilo" 10 || fail "Orbilo did not close with F10"
 (cd "$folder/Help" && exec ./OrbiloHelp.bin) &
 E2E_PIDS+=($!)
 window=$(e2e_wait_window 'Help - Orbilo' 20) || fail "the help window did not appear"
