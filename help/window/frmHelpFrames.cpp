@@ -98,12 +98,8 @@ void frmHelp::BuildTopicFrames() {
     }
     // 3: the features.
     {
-        QVBoxLayout* column = Column(FrameIntro[3], 5);
-        for (const char* line : texts::kFrame3Lines) {
-            QLabel* label = Text(FrameIntro[3], line, false, 0);
-            label->setText(QStringLiteral("\u2022  ") + label->text());
-            column->addWidget(label);
-        }
+        QVBoxLayout* column = Column(FrameIntro[3], 7);
+        for (const char* line : texts::kFrame3Lines) column->addWidget(Text(FrameIntro[3], line));
         column->addStretch(1);
     }
     // 4: the launcher's Preferences box as it is drawn, with its three options explained.
