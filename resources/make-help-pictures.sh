@@ -2,7 +2,9 @@
 # Draws OrbiloHelp's pictures with ImageMagick, in the launcher's style: the imitation's button
 # faces (ImageBut), the Go Back and Continue faces (ImageBack, ImageForward), the imitated Help
 # box's two pictures and the default user picture. The PNGs are kept in the repository; run
-# this after changing a design.
+# this after changing a design. PreferencesBox.png is not drawn here: it is the launcher's own
+# Preferences box, grabbed from the real form by `build/bin/orbilo_grab_preferences
+# resources/help/PreferencesBox.png` after a build.
 set -euo pipefail
 cd "$(dirname "$0")/help"
 font=DejaVu-Sans-Bold

@@ -54,6 +54,8 @@ struct NavState {
     std::string IntroFrameCaption;
     std::string Heading;
     std::string Body;
+    std::string IntroMeUpper;  // the general picture's labels (frame 9)
+    std::string IntroMeLower;
     bool TopicListShown = false;
 };
 

@@ -33,6 +33,10 @@ QPixmap DefaultUserPicture() {
     return QPixmap(QStringLiteral(":/help/UserDefault.png"));
 }
 
+QPixmap PreferencesBoxPicture() {
+    return QPixmap(QStringLiteral(":/help/PreferencesBox.png"));
+}
+
 QString NavButtonStyle(int up, int pressed, int disabled) {
     return QStringLiteral(
                "QPushButton { border-image: url(%1) 0 0 0 0 stretch stretch; border: 0; color: white; }"

@@ -19,6 +19,8 @@ QString BackFacePath(int index);     // ImageBack 0 to 2
 QString ForwardFacePath(int index);  // ImageForward 0 to 2
 QPixmap HelpBoxPicture(int index);   // ImageHelpPics 0 and 1
 QPixmap DefaultUserPicture();
+// The launcher's Preferences box as its own form draws it (grabbed from the real form).
+QPixmap PreferencesBoxPicture();
 // A style sheet giving a push button the up, pressed and disabled faces of ImageBut.
 QString NavButtonStyle(int up, int pressed, int disabled);
 // A style sheet showing one fixed face, whatever the button's state.

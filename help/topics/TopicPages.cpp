@@ -2,6 +2,9 @@
 #include "topics/TopicPages.h"
 
 #include <array>
+#include <utility>
+
+#include "format/MakerInfo.h"
 
 #include "core/HelpTexts.h"
 #include "core/TopicTexts.h"
@@ -10,39 +13,39 @@ namespace orbilo::help {
 
 namespace {
 
-using texts::kTopicTitles;
-
 const std::array<std::vector<Page>, kTopicCount>& Table() {
+    using namespace texts;
     static const std::array<std::vector<Page>, kTopicCount> table = {{
-        {{0, kMainWindowFrame, texts::kMainWindowCaption, texts::kMainPageHeading, texts::kMainPageBody,
-          PageAction::MainPage}},
-        {{0, 1, "Orbilo And OrbiloHelp", "Orbilo - A Simple Program Launcher"}},
-        {{1, 0, "System Requirements", "Installation"},
-         {3, kKeptFrame, "", "Orbilo - A Simple Program Launcher"}},
-        {{1, 3, "Features", "Features"},
-         {2, 4, "Preferences", "Preferences"},
-         {3, 4, "Preferences", "Preferences"}},
-        {{1, 2, "Installation On A Removable Media", "Installation On A Removable Media"},
-         {2, kKeptFrame, "", "Installation : On A Removable Media"},
-         {3, kKeptFrame, "", "Re-Installation : On A Removable Media"}},
-        {{1, 5, "Add To List :", "Add To List", texts::kAddToListBody1, PageAction::AddToListPage},
-         {3, kKeptFrame, "", "Add To List : A Running Program", texts::kAddToListBody2}},
-        {{0, kMainWindowFrame, texts::kMainWindowCaption, "Add Web Page To List", texts::kAddWebPageBody,
+        {{0, kMainWindowFrame, kMainWindowCaption, kMainPageHeading, kMainPageBody, PageAction::MainPage}},
+        {{0, 1, "Orbilo And OrbiloHelp", kIntroductionHeading, kIntroductionBody}},
+        {{1, 0, "System Requirements", "Installation", kInstallationBody1},
+         {3, kKeptFrame, "", "Orbilo - A Simple Program Launcher", kInstallationBody2}},
+        {{1, 3, "Features", "Features", kFeaturesBody},
+         {2, 4, "Preferences", "Preferences", kPreferencesBody1},
+         {3, 4, "Preferences", "Preferences", kPreferencesBody2}},
+        {{1, 2, "Installation On A Removable Media", "Installation On A Removable Media", kRemovableBody1},
+         {2, kKeptFrame, "", "Installation : On A Removable Media", kRemovableBody2},
+         {3, kKeptFrame, "", "Re-Installation : On A Removable Media", kRemovableBody3}},
+        {{1, 5, "Add To List :", "Add To List", kAddToListBody1, PageAction::AddToListPage},
+         {3, kKeptFrame, "", "Add To List : A Running Program", kAddToListBody2}},
+        {{0, kMainWindowFrame, kMainWindowCaption, "Add Web Page To List", kAddWebPageBody,
           PageAction::AddWebPage}},
-        {{0, 6, "Open From List :", "Open From List", texts::kOpenFromListBody, PageAction::OpenFromList}},
-        {{1, 7, "Code and Command :", "Code and Command"},
-         {2, 8, "Code and Command : Code", "Code and Command : Example"},
-         {2, 8, "Code and Command : Code", "Code and Command : Example"},
-         {2, 8, "Code and Command : Code", "Code and Command : Example"},
-         {2, 8, "Code and Command : Code", "Code and Command : Example"},
-         {2, 8, "Code and Command : Predefined Command", "Code and Command : Predefined Command"},
-         {2, 8, "Code and Command : Predefined Command", "Code and Command : Predefined Command"},
-         {2, 8, "Code and Command : Predefined Command", "Code and Command : Predefined Command"},
-         {3, 8, "Code and Command : Predefined Command", "Code and Command : Predefined Command"}},
-        {{0, 9, "Feed Back", "Feed Back"}},
-        {{0, 9, "Uninstallation and Update", "Uninstallation and Update"}},
-        {{0, 9, "About OrbiloHelp", "About OrbiloHelp"}},
-        {{0, 9, "About KorrinSoft :", "KorrinSoft : "}},
+        {{0, 6, "Open From List :", "Open From List", kOpenFromListBody, PageAction::OpenFromList}},
+        {{1, 7, "Code and Command :", "Code and Command", kCodePage1},
+         {2, 8, "Code and Command : Code", "Code and Command : Example", kCodePage2},
+         {2, 8, "Code and Command : Code", "Code and Command : Example", kCodePage3},
+         {2, 8, "Code and Command : Code", "Code and Command : Example", kCodePage4},
+         {2, 8, "Code and Command : Code", "Code and Command : Example", kCodePage5},
+         {2, 8, "Code and Command : Predefined Command", "Code and Command : Predefined Command", kCodePage6},
+         {2, 8, "Code and Command : Predefined Command", "Code and Command : Predefined Command", kCodePage7},
+         {2, 8, "Code and Command : Predefined Command", "Code and Command : Predefined Command", kCodePage8},
+         {3, 8, "Code and Command : Predefined Command", "Code and Command : Predefined Command", kCodePage9}},
+        {{0, 9, "Feed Back", "Feed Back", kFeedBackBody, PageAction::None, kFeedBackUpper, ""}},
+        {{0, 9, "Uninstallation and Update", "Uninstallation and Update", kUninstallBody, PageAction::None,
+          kUninstallUpper, kUninstallLower}},
+        {{0, 9, "About OrbiloHelp", "About OrbiloHelp", kAboutHelpBody, PageAction::None, kAboutHelpUpper,
+          kAboutHelpLower}},
+        {{0, 9, kAboutMakerCaption, kAboutMakerHeading, kAboutMakerBody, PageAction::None, "", ""}},
     }};
     return table;
 }
@@ -77,6 +80,22 @@ const std::array<Page, 9>& Explanations() {
 
 }  // namespace
 
+std::string FillPageText(const char* text, const std::string& versionText) {
+    static const std::pair<std::string, std::string> fields[] = {
+        {"{site}", kWebSiteUrl},         {"{host}", kWebSiteHost},
+        {"{bugs}", kBugReportAddress},   {"{ideas}", kSuggestionsAddress},
+        {"{contact}", kContactAddress},
+    };
+    std::string out(text);
+    const auto replaceAll = [&out](const std::string& field, const std::string& value) {
+        for (std::size_t at = out.find(field); at != std::string::npos; at = out.find(field, at + value.size()))
+            out.replace(at, field.size(), value);
+    };
+    for (const auto& [field, value] : fields) replaceAll(field, value);
+    replaceAll("{version}", versionText);
+    return out;
+}
+
 const std::vector<Page>& PagesOf(int topic) {
     static const std::vector<Page> none;
     if (topic < 0 || topic >= kTopicCount) return none;
@@ -93,9 +112,11 @@ void TopicPages::Run(const Page& page, int pageIndex) {
     if (page.frame != kKeptFrame) {
         m_nav.IntroFrameIndex = page.frame;
         m_nav.IntroFrameCaption = page.frameCaption;
+        m_nav.IntroMeUpper = FillPageText(page.upperLabel, m_start.versionText);
+        m_nav.IntroMeLower = FillPageText(page.lowerLabel, m_start.versionText);
     }
     m_nav.Heading = page.heading;
-    m_nav.Body = page.body;
+    m_nav.Body = FillPageText(page.body, m_start.versionText);
     switch (page.action) {
         case PageAction::None:
             break;

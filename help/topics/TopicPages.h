@@ -32,7 +32,13 @@ struct Page {
     const char* heading = "";
     const char* body = "";
     PageAction action = PageAction::None;
+    // The general picture's two labels (frame 9), set with the frame.
+    const char* upperLabel = "";
+    const char* lowerLabel = "";
 };
+
+// A text of the catalogue with its fields filled: the maker's addresses and web site, the version.
+std::string FillPageText(const char* text, const std::string& versionText);
 
 // The explanation pages of topic 0, shown by clicks in the imitated main window.
 enum class Explanation { AddUrl, TextMain, Box0, Box1, Box2, Box3, Box4, Box5, Box6 };

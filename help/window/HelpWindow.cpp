@@ -53,6 +53,8 @@ void HelpWindow::AfterNavigation() {
     m_model.infoText = nav.Body;
     m_model.introFrame = m_pages.VisibleFrame();
     m_model.introCaption = nav.IntroFrameCaption;
+    m_model.introMeUpper = nav.IntroMeUpper;
+    m_model.introMeLower = nav.IntroMeLower;
     m_model.selectedTopic = nav.CurrentTopic;
     m_model.topicListShown = nav.TopicListShown;
     m_model.labelTopic = nav.TopicListShown ? texts::kHideTopic : texts::kShowTopic;

@@ -106,6 +106,8 @@ struct WindowModel {
     std::string infoText;
     int introFrame = 10;
     std::string introCaption;
+    std::string introMeUpper;
+    std::string introMeLower;
     NavigationView navigation;
     int backFace = kNavFaceDisabled;
     int continueFace = kNavFaceDisabled;

@@ -158,10 +158,7 @@ frmHelp::frmHelp(HelpWindow& logic, std::function<void()> onExit)
     BuildMainDemo(FrameIntro[10]);
     BuildAddToList(FrameIntro[5]);
     BuildOpenFromList(FrameIntro[6]);
-    // Frames 0 to 4 and 7 to 9 hold the topics' pictures and texts.
-    auto* imageDefault = Named(new QLabel(FrameIntro[9]), "ImageDefault");
-    imageDefault->setPixmap(DefaultUserPicture());
-    imageDefault->setGeometry(200, 80, 160, 120);
+    BuildTopicFrames();
 
     BuildLeftColumn();
     BuildDetails();
@@ -575,6 +572,10 @@ void frmHelp::Render() {
     visible->setTitle(Q(model.introCaption));
     visible->setAccessibleName(Q(model.introCaption));
     PictureMain->setAccessibleName(Q(model.introCaption));
+    LabelIntroMe[0]->setText(Q(model.introMeUpper));
+    LabelIntroMe[1]->setText(Q(model.introMeLower));
+    LabelIntroMe[0]->setVisible(!model.introMeUpper.empty());
+    LabelIntroMe[1]->setVisible(!model.introMeLower.empty());
     FrameInfo->setTitle(Q(model.infoCaption));
     FrameInfo->setAccessibleName(Q(model.infoCaption));
     LabelInfo->setText(Q(model.infoText));

@@ -75,6 +75,12 @@ class frmHelp : public QWidget {
     QLabel* LabelHelpVersion = nullptr;
     QLabel* ImageHelp = nullptr;
     QGroupBox* FrameIntro10 = nullptr;
+
+    // The topics' picture frames: frame 4's picture, frame 8's two sub-frames, frame 9's picture and labels.
+    QLabel* ImageInFrame = nullptr;
+    std::array<QGroupBox*, 2> FrameIntro8Sub{};
+    QLabel* ImageDefault = nullptr;
+    std::array<QLabel*, 2> LabelIntroMe{};
     QLabel* LabelIntro10 = nullptr;
 
     // The imitated Add To List box.
@@ -116,6 +122,7 @@ class frmHelp : public QWidget {
     void BuildMainDemo(QGroupBox* frame);
     void BuildAddToList(QGroupBox* frame);
     void BuildOpenFromList(QGroupBox* frame);
+    void BuildTopicFrames();
     // Runs a logic call, then redraws and applies the focus it asked for.
     void Act(const std::function<void()>& call);
     void ApplyFocus();
