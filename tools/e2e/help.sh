@@ -16,7 +16,8 @@ e2e_known_user Ann
 # Under openbox the smallest screen the help accepts: its window and frame must fit.
 if [[ "$desktop" == openbox ]]; then e2e_start_xvfb 800x600; else e2e_start_xvfb 1024x768; fi
 if [[ "$desktop" == openbox ]]; then e2e_start_openbox; fi
-folder=$(e2e_program_folder "$launcher")
+# A folder name with a space, as users name theirs: every path to and from the help must survive it.
+folder=$(e2e_program_folder "$launcher" "my apps")
 mkdir -p "$folder/Help"
 cp "$helper" "$folder/Help/OrbiloHelp.bin"
 
