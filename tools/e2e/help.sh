@@ -121,11 +121,22 @@ help_button() {
     xdotool windowfocus --sync "$strip" key F7
     local box x y
     box=$(e2e_wait_window Help 10) || fail "F7 did not open the Help box"
-    sleep 0.3
-    read -r x y <<<"$(xwininfo -id "$box" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')"
-    # CommandHelpHelp, in twips from the box's top left (15 a pixel at 96 dpi).
+    # The box is placed beside the strip once shown: wait until it stands still.
+    local place="" last="" i
+    for ((i = 0; i < 40; i++)); do
+        sleep 0.15
+        place=$(xwininfo -id "$box" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+        [[ "$place" == "$last" ]] && break
+        last=$place
+    done
+    read -r x y <<<"$place"
+    # CommandHelpHelp, in twips from the box's top left (15 a pixel at 96 dpi); it closes the box.
     xdotool mousemove --sync $((x + (1560 + 2280 + 600) / 15)) $((y + (240 + 840 + 165) / 15)) click 1
-    sleep 0.3
+    for ((i = 0; i < 50; i++)); do
+        xdotool search --onlyvisible --name '^Help$' >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the Help box stayed open: the click at $place did not reach its Help button"
 }
 help_button
 window=$(e2e_wait_window 'Help - Orbilo' 20) || fail "the Help button did not start the help"
