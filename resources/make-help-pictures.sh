@@ -1,28 +1,18 @@
 #!/usr/bin/env bash
 # Draws OrbiloHelp's pictures with ImageMagick, in the launcher's style: the imitation's button
-# faces (ImageBut), the Go Back and Continue faces (ImageBack, ImageForward), the imitated Help
-# box's two pictures and the default user picture. The PNGs are kept in the repository; run
-# this after changing a design. PreferencesBox.png is not drawn here: it is the launcher's own
-# Preferences box, grabbed from the real form by `build/bin/orbilo_grab_preferences
+# faces it does not share with the launcher (ImageBut), the Go Back and Continue faces
+# (ImageBack, ImageForward) and the default user picture. The PNGs are kept in the repository;
+# run this after changing a design. PreferencesBox.png is not drawn here: it is the launcher's
+# own Preferences box, grabbed from the real form by `build/bin/orbilo_grab_preferences
 # resources/help/PreferencesBox.png` after a build.
 set -euo pipefail
 cd "$(dirname "$0")/help"
 font=DejaVu-Sans-Bold
 
-face() {
-    local name=$1 top=$2 bottom=$3 border=$4
-    convert -size 256x96 "gradient:$top-$bottom" \
-        \( -size 256x96 xc:none -fill white -draw 'roundrectangle 0,0 255,95 20,20' \) \
-        -alpha set -compose DstIn -composite \
-        -fill none -stroke "$border" -strokewidth 4 -draw 'roundrectangle 2,2 253,93 19,19' \
-        -resize 64x24 -strip "PNG32:$name"
-}
+source ../picture-faces.sh
 
-face ImageBut0.png '#5d8fd0' '#2f5f9e' '#24497a'  # spare normal face
-face ImageBut1.png '#24497a' '#3a6cad' '#1a365c'  # pressed
-face ImageBut2.png '#c3ccd6' '#aeb8c4' '#98a3b0'  # disabled
-face ImageBut3.png '#f6c85f' '#d08a1c' '#8f5a0c'  # latched: its box is open
-face ImageBut4.png '#7aa6de' '#3f6fae' '#2b5286'  # normal
+# ImageBut0 to ImageBut4 are the launcher's own faces (BButton0 to 3 and 5: spare normal,
+# pressed, disabled, latched, normal); help-pictures.qrc takes them from ../pictures.
 face ImageBut5.png '#9cc3ef' '#5d8fd0' '#3f6fae'  # spare highlighted face
 face ImageBut7.png '#8fcf8f' '#3f9a4a' '#2b6b33'  # spare green face
 
@@ -51,9 +41,8 @@ arrow ImageForward0.png "$forward" '#7aa6de' '#3f6fae' '#2b5286' '#ffffff'
 arrow ImageForward1.png "$forward" '#24497a' '#3a6cad' '#1a365c' '#dfe8f5'
 arrow ImageForward2.png "$forward" '#c3ccd6' '#aeb8c4' '#98a3b0' '#e8ecf0'
 
-# The imitated Help box shows the launcher's two Help pictures.
-cp ../pictures/ImageHelpPics0.png ImageHelpPics0.png
-cp ../pictures/ImageHelpPics1.png ImageHelpPics1.png
+# The imitated Help box shows the launcher's two Help pictures: help-pictures.qrc takes them
+# from ../pictures.
 
 # The user picture until the user chooses one: a friendly face on the strip's blue.
 convert -size 160x120 'gradient:#e8f0fa-#c4d6ee' \

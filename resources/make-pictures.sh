@@ -7,16 +7,7 @@ cd "$(dirname "$0")/pictures"
 
 font=DejaVu-Sans-Bold
 
-# face NAME TOP BOTTOM BORDER: a rounded button face with a vertical gradient, drawn large and
-# scaled down so the corners are smooth.
-face() {
-    local name=$1 top=$2 bottom=$3 border=$4
-    convert -size 256x96 "gradient:$top-$bottom" \
-        \( -size 256x96 xc:none -fill white -draw 'roundrectangle 0,0 255,95 20,20' \) \
-        -alpha set -compose DstIn -composite \
-        -fill none -stroke "$border" -strokewidth 4 -draw 'roundrectangle 2,2 253,93 19,19' \
-        -resize 64x24 -strip "PNG32:$name"
-}
+source ../picture-faces.sh
 
 face BButton0.png '#5d8fd0' '#2f5f9e' '#24497a'  # normal
 face BButton1.png '#24497a' '#3a6cad' '#1a365c'  # pressed

@@ -3,16 +3,14 @@
 #include <QApplication>
 
 #include "platform/linux/LinuxPlatform.h"
-#include "platform/linux/LinuxVolumeList.h"
 #include "platform/linux/WindowActivation.h"
 #include "startup/HelpPictures.h"
 #include "startup/frmHelpMessage.h"
 
 namespace orbilo::help {
 
-HelpApp::HelpApp(const Services& services, VolumeList& volumes, HelpMessageUi& messageUi)
+HelpApp::HelpApp(const Services& services, HelpMessageUi& messageUi)
     : m_services(services),
-      m_volumes(volumes),
       m_messages(m_ctx.start, m_ctx.message, messageUi),
       m_startup(m_ctx, m_services, m_messages) {}
 
@@ -26,7 +24,7 @@ bool HelpApp::Start() {
 }
 
 void HelpApp::ShowWindow() {
-    m_window = std::make_unique<HelpWindow>(m_ctx, m_services.fileSystem, m_volumes, m_messages, m_startup);
+    m_window = std::make_unique<HelpWindow>(m_ctx, m_services.fileSystem, m_messages, m_startup);
     m_window->Load();
     m_form = std::make_unique<frmHelp>(*m_window, [] { QCoreApplication::quit(); });
     m_form->LoadUserPicture(m_ctx.start.UserPic, m_ctx.start.PicCaption);
@@ -51,9 +49,8 @@ int RunHelp(int argc, char* argv[]) {
 
     LoadHelpPictures();
     platform::LinuxPlatform platform;
-    platform::LinuxVolumeList volumes;
     frmHelpMessage messageDialog;
-    HelpApp help(platform.GetServices(), volumes, messageDialog);
+    HelpApp help(platform.GetServices(), messageDialog);
     if (!help.Start()) return 0;
     help.ShowWindow();
     return QApplication::exec();

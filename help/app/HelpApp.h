@@ -6,7 +6,6 @@
 
 #include "core/HelpState.h"
 #include "services/Services.h"
-#include "services/VolumeList.h"
 #include "startup/HelpMessages.h"
 #include "startup/HelpStartup.h"
 #include "window/HelpWindow.h"
@@ -16,7 +15,7 @@ namespace orbilo::help {
 
 class HelpApp {
   public:
-    HelpApp(const Services& services, VolumeList& volumes, HelpMessageUi& messageUi);
+    HelpApp(const Services& services, HelpMessageUi& messageUi);
     ~HelpApp();
     HelpApp(const HelpApp&) = delete;
     HelpApp& operator=(const HelpApp&) = delete;
@@ -32,7 +31,6 @@ class HelpApp {
 
   private:
     Services m_services;
-    VolumeList& m_volumes;
     HelpContext m_ctx;
     HelpMessages m_messages;
     HelpStartup m_startup;

@@ -3,6 +3,7 @@
 
 #include "core/HelpTexts.h"
 #include "format/MakerInfo.h"
+#include "format/TextFields.h"
 
 namespace orbilo::help {
 
@@ -17,13 +18,6 @@ constexpr bool CatalogueInIdOrder() {
 static_assert(CatalogueInIdOrder(), "every message has its entry, in the enum's order");
 static_assert(texts::kMessages.size() == static_cast<std::size_t>(HelpMessageId::MessageDriveNotReady) + 1);
 
-void ReplaceAll(std::string& text, std::string_view field, const std::string& value) {
-    for (std::size_t at = text.find(field); at != std::string::npos;
-         at = text.find(field, at + value.size())) {
-        text.replace(at, field.size(), value);
-    }
-}
-
 }  // namespace
 
 std::string_view HelpMessageName(HelpMessageId id) {
@@ -31,11 +25,9 @@ std::string_view HelpMessageName(HelpMessageId id) {
 }
 
 std::string HelpMessageText(HelpMessageId id, const StartState& start) {
-    std::string text(texts::kMessages[static_cast<std::size_t>(id)].text);
-    // {launcherexe} first: {exe} is a part of it.
-    ReplaceAll(text, "{launcherexe}", start.launcherName + start.executableSuffix);
-    ReplaceAll(text, "{exe}", start.programName + start.executableSuffix);
-    return text;
+    return FillTextFields(texts::kMessages[static_cast<std::size_t>(id)].text,
+                          {{"{launcherexe}", start.launcherName + start.executableSuffix},
+                           {"{exe}", start.programName + start.executableSuffix}});
 }
 
 std::string MessageHeadFor(const std::string& nickName) {

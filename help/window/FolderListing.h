@@ -1,9 +1,12 @@
 // The real folders and files the imitated Add To List box shows: a folder's ancestors and
-// subfolders, and its files by pattern, hidden (dot) entries left out, in case-blind natural order.
+// subfolders, and its files by pattern, as the launcher's own box lists them (hidden entries left
+// out, in a file manager's order, a volume that does not answer given up on).
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "format/FolderPath.h"
 
 namespace orbilo {
 class FileSystem;
@@ -17,15 +20,14 @@ struct FolderRow {
     int depth = 0;
 };
 
-// "file10" after "file9"; letter case ignored, then the plain order decides.
-bool NaturalLess(const std::string& a, const std::string& b);
+struct FolderView {
+    std::vector<FolderRow> rows;  // the ancestors from the root down, the folder, its subfolders
+    std::size_t currentRow = 0;   // the folder's own row
+    std::vector<std::string> files;
+};
 
-// The ancestors of the folder from the root down, the folder itself, then its subfolders.
-// Throws when the folder cannot be read.
-std::vector<FolderRow> FolderRows(FileSystem& files, const std::string& folder, std::size_t& currentRow);
-// The files of the folder: program files only, or every file. Throws when it cannot be read.
-std::vector<std::string> FilesIn(FileSystem& files, const std::string& folder, bool programsOnly);
-// folder + separator + name, with no doubled separator at the root.
-std::string JoinPath(const std::string& folder, const std::string& name, char separator);
+// The folder's rows and its files: program files only, or every file. Throws ServiceError when
+// the folder cannot be read or its volume does not answer.
+FolderView ReadFolderView(FileSystem& files, const std::string& folder, bool programsOnly);
 
 }  // namespace orbilo::help

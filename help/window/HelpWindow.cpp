@@ -12,11 +12,10 @@ WindowPlacement PlacementFor(int screenWidthTwips, int screenHeightTwips) {
     return {screenHeightTwips < 10000 ? 400 : 700, screenWidthTwips < 13000 ? 400 : 700};
 }
 
-HelpWindow::HelpWindow(HelpContext& ctx, FileSystem& files, VolumeList& volumes, HelpMessages& messages,
+HelpWindow::HelpWindow(HelpContext& ctx, FileSystem& files, HelpMessages& messages,
                        HelpStartup& startup)
     : m_ctx(ctx),
       m_files(files),
-      m_volumes(volumes),
       m_messages(messages),
       m_startup(startup),
       m_pages(ctx.nav, ctx.start, *this) {
@@ -324,13 +323,11 @@ int HelpWindow::DriveOf(const std::string& folder) const {
 bool HelpWindow::LoadFolder(const std::string& folder) {
     BrowseModel& browse = m_model.browse;
     try {
-        std::size_t current = 0;
-        std::vector<FolderRow> rows = FolderRows(m_files, folder, current);
-        std::vector<std::string> files = FilesIn(m_files, folder, browse.option == 0);
+        FolderView view = ReadFolderView(m_files, folder, browse.option == 0);
         browse.folder = folder;
-        browse.folders = std::move(rows);
-        browse.folderRow = static_cast<int>(current);
-        browse.files = std::move(files);
+        browse.folders = std::move(view.rows);
+        browse.folderRow = static_cast<int>(view.currentRow);
+        browse.files = std::move(view.files);
         browse.file = -1;
         const int drive = DriveOf(folder);
         if (drive >= 0) browse.drive = drive;
@@ -463,7 +460,7 @@ void HelpWindow::ResetAddToList() {
     if (!browse.loaded) {
         browse.loaded = true;
         try {
-            browse.drives = m_volumes.BrowsableVolumes();
+            browse.drives = m_files.BrowseVolumes();
         } catch (const std::exception&) {
             browse.drives.clear();
         }

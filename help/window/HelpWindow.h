@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/HelpState.h"
-#include "services/VolumeList.h"
+#include "services/FileSystem.h"
 #include "startup/HelpMessages.h"
 #include "startup/HelpStartup.h"
 #include "topics/TopicPages.h"
@@ -66,7 +66,7 @@ struct BrowseModel {
     bool facesGiven = false;
     bool loaded = false;
     int option = 0;
-    std::vector<Volume> drives;
+    std::vector<BrowseVolume> drives;
     int drive = -1;
     std::string folder;
     std::vector<FolderRow> folders;
@@ -120,7 +120,7 @@ struct WindowModel {
 
 class HelpWindow : private DemoPages {
   public:
-    HelpWindow(HelpContext& ctx, FileSystem& files, VolumeList& volumes, HelpMessages& messages,
+    HelpWindow(HelpContext& ctx, FileSystem& files, HelpMessages& messages,
                HelpStartup& startup);
 
     // Loading the window: topic 0 shown, the list hidden; called once during start-up.
@@ -211,7 +211,6 @@ class HelpWindow : private DemoPages {
 
     HelpContext& m_ctx;
     FileSystem& m_files;
-    VolumeList& m_volumes;
     HelpMessages& m_messages;
     HelpStartup& m_startup;
     TopicPages m_pages;

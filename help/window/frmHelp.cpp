@@ -633,7 +633,7 @@ void frmHelp::RenderAddToList() {
     {
         const QSignalBlocker block(DriveWork);
         QStringList names;
-        for (const Volume& volume : browse.drives) names << Q(volume.name);
+        for (const BrowseVolume& volume : browse.drives) names << Q(volume.name);
         bool same = DriveWork->count() == names.size();
         for (int i = 0; same && i < names.size(); ++i) same = DriveWork->itemText(i) == names[i];
         if (!same) {

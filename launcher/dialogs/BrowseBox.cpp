@@ -3,7 +3,9 @@
 
 #include "core/MessageSink.h"
 #include "core/Texts.h"
+#include "format/BrowsableVolumes.h"
 #include "format/DriveClassification.h"
+#include "format/FolderPath.h"
 #include "services/ServiceError.h"
 
 namespace orbilo {
@@ -109,28 +111,14 @@ bool BrowseBox::ShowFolder(const std::string& folder, ListingStatus* status) {
     const char separator = m_fileSystem.Separator();
     std::vector<FolderRow> rows;
     m_folderRows.clear();
-    std::size_t rootEnd = folder.find(separator);
-    rootEnd = rootEnd == std::string::npos ? folder.size() : rootEnd + 1;
-    std::string path = folder.substr(0, rootEnd);
-    rows.push_back({path, 0, true});
-    m_folderRows.push_back(path);
-    std::size_t start = rootEnd;
-    while (start < folder.size()) {
-        std::size_t end = folder.find(separator, start);
-        if (end == std::string::npos) end = folder.size();
-        if (end > start) {
-            if (!path.empty() && path.back() != separator) path += separator;
-            path += folder.substr(start, end - start);
-            rows.push_back({folder.substr(start, end - start), static_cast<int>(rows.size()), true});
-            m_folderRows.push_back(path);
-        }
-        start = end + 1;
+    for (FolderStep& step : FolderChain(folder, separator)) {
+        rows.push_back({std::move(step.name), static_cast<int>(rows.size()), true});
+        m_folderRows.push_back(std::move(step.path));
     }
     const int current = static_cast<int>(rows.size()) - 1;
-    const std::string prefix = folder.back() == separator ? folder : folder + separator;
     for (const std::string& name : listing.folders) {
         rows.push_back({name, current + 1, false});
-        m_folderRows.push_back(prefix + name);
+        m_folderRows.push_back(JoinPath(folder, name, separator));
     }
 
     try {
@@ -165,8 +153,7 @@ int BrowseBox::DriveIndexOf(const std::string& folder) {
     // file system, say), so the drive list can follow the folder.
     BrowseVolume volume;
     volume.root = root;
-    const std::size_t cut = root.find_last_of(m_fileSystem.Separator());
-    volume.name = cut == std::string::npos || root.size() == 1 ? root : root.substr(cut + 1);
+    volume.name = VolumeName(root, m_fileSystem.Separator());
     try {
         volume.typeCode = m_fileSystem.GetDrive(root).typeCode;
     } catch (const ServiceError&) {

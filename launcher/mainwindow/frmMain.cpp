@@ -315,6 +315,14 @@ QPushButton* frmMain::MakeButton(QWidget* parent, const char* objectName, const 
 }
 
 void frmMain::ShowStrip() {
+    // Qt takes a move to where a window that is not yet shown already stands (0, 0, the top left
+    // corner) for no move at all, and leaves a window whose place was never set to the window
+    // manager, which may put it anywhere (openbox centres it). The window itself is told the
+    // place, so it asks for it as the user's.
+    if (m_placed) {
+        winId();
+        if (QWindow* handle = windowHandle()) handle->setPosition(m_placedPixels);
+    }
     show();
     activateWindow();
     TextMain->setFocus();

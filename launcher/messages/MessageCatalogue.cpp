@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "format/MakerInfo.h"
+#include "format/TextFields.h"
 
 namespace orbilo {
 
@@ -20,28 +21,6 @@ constexpr bool CatalogueInIdOrder() {
 static_assert(CatalogueInIdOrder(), "every MessageId has its entry, in the enum's order");
 static_assert(texts::kMessages.size() == static_cast<std::size_t>(MessageId::MessageListFull) + 1);
 
-std::string Replace(std::string_view text,
-                    const std::array<std::pair<std::string_view, std::string>, 7>& fields) {
-    std::string filled;
-    filled.reserve(text.size());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        bool replaced = false;
-        if (text[at] == '{') {
-            for (const auto& [field, value] : fields) {
-                if (text.substr(at, field.size()) == field) {
-                    filled += value;
-                    at += field.size();
-                    replaced = true;
-                    break;
-                }
-            }
-        }
-        if (!replaced) filled += text[at++];
-    }
-    return filled;
-}
-
 }  // namespace
 
 const texts::MessageText& MessageTextOf(MessageId id) {
@@ -53,7 +32,7 @@ std::string_view MessageIdName(MessageId id) {
 }
 
 std::string FillFields(std::string_view text, const AppIdentity& app, int siblingLast) {
-    return Replace(text, {{
+    return FillTextFields(text, {
                              {"{name}", app.programName},
                              {"{exe}", app.programName + app.executableSuffix},
                              {"{helpexe}", app.helpProgramName + app.executableSuffix},
@@ -61,7 +40,7 @@ std::string FillFields(std::string_view text, const AppIdentity& app, int siblin
                              {"{contact}", kContactAddress},
                              {"{bugaddress}", kBugReportAddress},
                              {"{siblingnotice}", siblingLast == -1 ? texts::kNoSiblingsNotice : ""},
-                         }});
+                         });
 }
 
 CatalogueEntry CatalogueEntryOf(MessageId id, const AppIdentity& app, int siblingLast) {

@@ -13,12 +13,6 @@ namespace {
 
 using orbilo::test::FakeServices;
 
-class FakeVolumeList : public VolumeList {
-  public:
-    std::vector<Volume> BrowsableVolumes() override { return volumes; }
-    std::vector<Volume> volumes;
-};
-
 constexpr int kPlus = 0;
 constexpr int kRun = 3;
 constexpr int kHelp = 5;
@@ -33,7 +27,7 @@ struct Fixture {
         services.fileSystem.AddFile("/home/ann/apps/Help/notes10.txt");
         services.fileSystem.AddFile("/home/ann/apps/Help/Notes9.txt");
         services.fileSystem.AddFile("/home/ann/apps/Help/.hidden");
-        volumes.volumes = {{"/", "/", 2}, {"STICK", "/media/ann/STICK", 1}};
+        services.fileSystem.AddDrive("/media/ann/STICK", 1, "/media/ann/STICK");
         ctx.start.OwnFolder = "/home/ann/apps/Help/";
         ctx.start.versionText = "Version 2.0";
         ctx.start.StartingUp = true;
@@ -47,12 +41,11 @@ struct Fixture {
     }
 
     FakeServices services;
-    FakeVolumeList volumes;
     HelpContext ctx;
     RecordingHelpUi ui;
     HelpMessages messages{ctx.start, ctx.message, ui};
     HelpStartup startup{ctx, services.Bind(), messages};
-    HelpWindow window{ctx, services.fileSystem, volumes, messages, startup};
+    HelpWindow window{ctx, services.fileSystem, messages, startup};
 };
 
 TEST(HelpWindowStart, TopicZeroWithTheImitationDressedAndNoNavigation) {

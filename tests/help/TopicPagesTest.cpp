@@ -16,11 +16,6 @@ namespace {
 
 using orbilo::test::FakeServices;
 
-class OneVolume : public VolumeList {
-  public:
-    std::vector<Volume> BrowsableVolumes() override { return {{"/", "/", 2}}; }
-};
-
 struct Fixture {
     Fixture() {
         services.fileSystem.AddDrive("/", 2, "/");
@@ -40,12 +35,11 @@ struct Fixture {
     }
 
     FakeServices services;
-    OneVolume volumes;
     HelpContext ctx;
     RecordingHelpUi ui;
     HelpMessages messages{ctx.start, ctx.message, ui};
     HelpStartup startup{ctx, services.Bind(), messages};
-    HelpWindow window{ctx, services.fileSystem, volumes, messages, startup};
+    HelpWindow window{ctx, services.fileSystem, messages, startup};
 };
 
 struct Expected {

@@ -29,11 +29,6 @@ namespace {
 
 using orbilo::test::FakeServices;
 
-class NoVolumes : public VolumeList {
-  public:
-    std::vector<Volume> BrowsableVolumes() override { return {{"/", "/", 2}}; }
-};
-
 struct Fixture {
     Fixture() {
         LoadHelpPictures();
@@ -48,12 +43,11 @@ struct Fixture {
         form.Render();
     }
     FakeServices services;
-    NoVolumes volumes;
     HelpContext ctx;
     RecordingHelpUi ui;
     HelpMessages messages{ctx.start, ctx.message, ui};
     HelpStartup startup{ctx, services.Bind(), messages};
-    HelpWindow window{ctx, services.fileSystem, volumes, messages, startup};
+    HelpWindow window{ctx, services.fileSystem, messages, startup};
     bool exited = false;
     frmHelp form{window, [this] { exited = true; }};
 };

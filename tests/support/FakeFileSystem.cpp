@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "format/BrowsableVolumes.h"
 #include "format/NaturalOrder.h"
 #include "services/ServiceError.h"
 
@@ -240,10 +241,7 @@ std::vector<BrowseVolume> FakeFileSystem::BrowseVolumes() {
     MaybeFail("BrowseVolumes");
     std::vector<BrowseVolume> volumes;
     for (const auto& drive : m_drives) {
-        const std::string letter = Trimmed(drive.info.letter);
-        const auto cut = letter.find_last_of('/');
-        const std::string name = letter == "/" || cut == std::string::npos ? letter : letter.substr(cut + 1);
-        volumes.push_back({name, drive.root, drive.info.typeCode});
+        volumes.push_back({VolumeName(Trimmed(drive.info.letter), '/'), drive.root, drive.info.typeCode});
     }
     return volumes;
 }

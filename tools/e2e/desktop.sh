@@ -21,21 +21,7 @@ e2e_known_user Ann
 e2e_start_xvfb 1280x1024
 
 if [[ "$mode" == openbox ]]; then
-    command -v openbox >/dev/null || fail "openbox is not installed (tools/install-deps)"
-    # A minimal configuration: the defaults, one desktop, no menus or key bindings of our own.
-    cat >"$E2E_TMP/rc.xml" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <desktops><number>1</number></desktops>
-</openbox_config>
-XML
-    openbox --config-file "$E2E_TMP/rc.xml" >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    for ((i = 0; i < 100; i++)); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+    e2e_start_openbox
     note "openbox runs"
 fi
 

@@ -3,7 +3,8 @@
 # window with the imitated strip; a second start ends at once and the first keeps the keyboard;
 # Activate brings the running strip forward (the strip has the keyboard) and starts Orbilo when
 # it is not running; the launcher's way to the help (the beacon "OrbiloHelp Korrin") brings the
-# running help forward. Usage: help.sh Orbilo.bin OrbiloHelp.bin [openbox|bare]
+# running help forward; the launcher's F7 Help box starts the help, and brings it forward when it
+# runs. Usage: help.sh Orbilo.bin OrbiloHelp.bin [openbox|bare]
 source "$(dirname "$0")/lib.sh"
 launcher=$(realpath "$1")
 helper=$(realpath "$2")
@@ -14,12 +15,9 @@ e2e_private_home
 e2e_known_user Ann
 # Under openbox the smallest screen the help accepts: its window and frame must fit.
 if [[ "$desktop" == openbox ]]; then e2e_start_xvfb 800x600; else e2e_start_xvfb 1024x768; fi
-if [[ "$desktop" == openbox ]]; then
-    openbox >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    sleep 1
-fi
-folder=$(e2e_program_folder "$launcher")
+if [[ "$desktop" == openbox ]]; then e2e_start_openbox; fi
+# A folder name with a space, as users name theirs: every path to and from the help must survive it.
+folder=$(e2e_program_folder "$launcher" "my apps")
 mkdir -p "$folder/Help"
 cp "$helper" "$folder/Help/OrbiloHelp.bin"
 
@@ -116,3 +114,41 @@ click "$window" $((696 + 44)) $((496 + 13))
 e2e_wait_exit "$help" 5 || fail "Exit did not end the help"
 [[ "$(cat "$XDG_CONFIG_HOME/RavuVod/RavuVod.ini")" == "$before" ]] || fail "the help changed the settings at exit"
 note "help window, second start, Activate (running and not running) and Exit passed ($desktop)"
+
+# The launcher's F7, then the Help box's Help button: it starts the help found in Orbilo's Help/
+# folder, and a second time brings the running help forward rather than starting another.
+help_button() {
+    xdotool windowfocus --sync "$strip" key F7
+    local box x y
+    box=$(e2e_wait_window Help 10) || fail "F7 did not open the Help box"
+    # The box is placed beside the strip once shown: wait until it stands still.
+    local place="" last="" i
+    for ((i = 0; i < 40; i++)); do
+        sleep 0.15
+        place=$(xwininfo -id "$box" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+        [[ "$place" == "$last" ]] && break
+        last=$place
+    done
+    read -r x y <<<"$place"
+    # CommandHelpHelp, in twips from the box's top left (15 a pixel at 96 dpi); it closes the box.
+    xdotool mousemove --sync $((x + (1560 + 2280 + 600) / 15)) $((y + (240 + 840 + 165) / 15)) click 1
+    for ((i = 0; i < 50; i++)); do
+        xdotool search --onlyvisible --name '^Help$' >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the Help box stayed open: the click at $place did not reach its Help button"
+}
+help_button
+window=$(e2e_wait_window 'Help - Orbilo' 20) || fail "the Help button did not start the help"
+help=$(xdotool getwindowpid "$window") || fail "the help window names no process"
+E2E_PIDS+=($help)
+[[ "$(readlink "/proc/$help/exe")" == "$folder/Help/OrbiloHelp.bin" ]] ||
+    fail "the Help button started $(readlink "/proc/$help/exe"), not the help in Orbilo's Help folder"
+wait_focus "$window" || fail "the help started from the launcher did not get the keyboard (focus on $(focused))"
+[[ -n "$shots" ]] && e2e_screenshot "$shots/help-from-launcher-$desktop.png"
+help_button
+wait_focus "$window" || fail "the second Help press did not bring the help forward (focus on $(focused))"
+[[ $(xdotool search --onlyvisible --name '^Help - Orbilo$' | wc -l) == 1 ]] || fail "the second Help press started another help"
+[[ $(pgrep -c -u "$(id -u)" -f "$folder/Help/OrbiloHelp.bin") == 1 ]] || fail "two help processes are running"
+e2e_running "$help" || fail "the help ended"
+note "F7, Help started the help and, pressed again, brought it forward ($desktop)"

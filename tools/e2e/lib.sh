@@ -104,3 +104,19 @@ e2e_add_site() {
     xdotool key Return
     sleep 0.3
 }
+
+# e2e_start_openbox: openbox on the X server with its defaults and one desktop, waited for until
+# it manages the screen.
+e2e_start_openbox() {
+    command -v openbox >/dev/null || fail "openbox is not installed (tools/install-deps)"
+    printf '<?xml version="1.0" encoding="UTF-8"?>\n<openbox_config xmlns="http://openbox.org/3.4/rc"><desktops><number>1</number></desktops></openbox_config>\n' \
+        >"$E2E_TMP/rc.xml"
+    openbox --config-file "$E2E_TMP/rc.xml" >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    local i
+    for ((i = 0; i < 100; i++)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+}

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <thread>
 
+#include "format/BrowsableVolumes.h"
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/BoundedRead.h"
 #include "platform/linux/FolderReading.h"
@@ -33,19 +34,6 @@ constexpr std::size_t kMaxHiddenListBytes = 1024u * 1024u;
 std::string WithoutTrailingSeparators(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
-}
-
-// What the kernel and the system mount for themselves; nobody browses them for documents.
-bool IsPseudoFileSystem(std::string_view type) {
-    static constexpr std::string_view kPseudo[] = {
-        "proc",      "sysfs",   "cgroup", "cgroup2",   "devpts", "devtmpfs", "securityfs", "debugfs",
-        "tracefs",   "pstore",  "bpf",    "mqueue",    "hugetlbfs", "configfs", "fusectl", "autofs",
-        "binfmt_misc", "efivarfs", "rpc_pipefs", "nsfs", "ramfs",  "selinuxfs"};
-    return std::find(std::begin(kPseudo), std::end(kPseudo), type) != std::end(kPseudo);
-}
-
-bool IsUnder(std::string_view path, std::string_view folder) {
-    return path.size() > folder.size() && path.substr(0, folder.size()) == folder && path[folder.size()] == '/';
 }
 
 bool StatIs(const std::string& path, bool folder) {
@@ -89,24 +77,14 @@ std::vector<BrowseVolume> LinuxFileSystem::BrowseVolumes() {
             homeMount = mount->mountPoint;
         }
     }
+    std::vector<MountPlace> places;
+    places.reserve(mounts.size());
+    for (const MountEntry& mount : mounts) places.push_back({mount.mountPoint, mount.fsType});
     std::vector<BrowseVolume> volumes;
-    for (const MountEntry& mount : mounts) {
-        const std::string& point = mount.mountPoint;
-        const bool offered = point == "/" || point == homeMount || IsUnder(point, "/media") ||
-                             IsUnder(point, "/run/media") || IsUnder(point, "/mnt") || point == "/mnt";
-        if (!offered || IsPseudoFileSystem(mount.fsType)) continue;
-        BrowseVolume volume;
-        volume.root = point;
-        volume.name = point == "/" ? point : point.substr(point.rfind('/') + 1);
-        volume.typeCode = static_cast<int>(m_mounts.Classify(mount));
-        // A later mount on the same point covers the earlier one.
-        const auto same = std::find_if(volumes.begin(), volumes.end(),
-                                       [&point](const BrowseVolume& listed) { return listed.root == point; });
-        if (same != volumes.end()) {
-            *same = std::move(volume);
-        } else {
-            volumes.push_back(std::move(volume));
-        }
+    for (const std::size_t index : OfferedMounts(places, homeMount)) {
+        const MountEntry& mount = mounts[index];
+        volumes.push_back({VolumeName(mount.mountPoint, '/'), mount.mountPoint,
+                           static_cast<int>(m_mounts.Classify(mount))});
     }
     return volumes;
 }

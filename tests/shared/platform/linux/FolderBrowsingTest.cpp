@@ -129,6 +129,11 @@ TEST_F(FolderBrowsingTest, VolumesAreTheRootHomeAndMountedMediaWithoutPseudoFile
     EXPECT_NE(volumes[4].typeCode, static_cast<int>(DriveType::RAMDisk));
 }
 
+TEST_F(FolderBrowsingTest, AnUnreadableMountTableIsAFailureNotAnEmptyVolumeList) {
+    LinuxFileSystem fileSystem(MountTable(m_folder + "/no-mountinfo", m_folder + "/sys"));
+    EXPECT_ANY_THROW(fileSystem.BrowseVolumes());
+}
+
 TEST(ProcessExecutableTest, IsTheProgramFileOfARunningProcessAndEmptyOtherwise) {
     LinuxManagement management;
     EXPECT_EQ(management.ProcessExecutable(::getpid()), fs::read_symlink("/proc/self/exe").string());
