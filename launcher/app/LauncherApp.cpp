@@ -70,13 +70,10 @@ bool LauncherApp::ShowWindowsWhileLoading() {
 }
 
 bool LauncherApp::ShowWindows() {
-    // The boxes' windows wait until the strip is on the screen: the event loop makes them on its
-    // first turn, before it reads any input that could open a box.
+    // The boxes wait until the strip is on the screen; a key that wants one earlier makes it then.
     m_windows = std::make_unique<LauncherWindows>(
         m_ctx, m_services, m_messages, [this](int top, int left) { SaveOnClose(top, left); },
         LauncherWindows::BoxWindows::Later);
-    LauncherWindows* windows = m_windows.get();
-    QTimer::singleShot(0, &windows->strip, [windows] { windows->MakeBoxWindows(); });
     // With the list loaded already, the names are sorted now rather than at the first keystroke.
     if (!m_loading) m_windows->completion.Prepare();
     frmMain& strip = m_windows->strip;
@@ -93,6 +90,7 @@ bool LauncherApp::ShowWindows() {
     }
     m_windows->window.Start();
     strip.ShowStrip();
+    m_windows->MakeBoxWindowsOnceShown();
     if (m_ctx.user.FirstStart) {
         m_startup.AfterShow();
         // The notice was shown before the strip could take the keyboard; give it back now.

@@ -1,10 +1,43 @@
 #include "app/LauncherWindows.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
 #include <utility>
 
 #include "platform/linux/WindowActivation.h"
 
 namespace orbilo {
+namespace {
+
+// Runs its task once, on the event loop's turn after the window it watches is first exposed:
+// by then that window is painted and on the screen.
+class AfterFirstExpose : public QObject {
+  public:
+    AfterFirstExpose(QWindow* window, std::function<void()> task) : QObject(window), m_task(std::move(task)) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_task();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> m_task;
+};
+
+// Without an expose (a strip never mapped, whatever the reason), the boxes are made anyway.
+constexpr int kBoxWindowsAtLatestMs = 1000;
+
+}  // namespace
 
 LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Messages& messages,
                                  std::function<void(int topTwips, int leftTwips)> onClosing, BoxWindows boxes)
@@ -43,18 +76,29 @@ LauncherWindows::LauncherWindows(Context& ctx, const Services& services, Message
     choose.SetOnDecorationsChanged([this] { window.BoxDecorationsKnown(); });
     browse.SetKeyboardTaker(platform::GiveKeyboard);
     browseBox.Load(browse);
+    // A box wanted before its turn came (a function key typed at once) is made whole there and then.
+    browse.SetBeforeFirstBuild([this] { MakeBoxWindows(); });
+    choose.SetBeforeFirstBuild([this] { MakeBoxWindows(); });
     if (boxes == BoxWindows::Now) MakeBoxWindows();
 }
 
 void LauncherWindows::MakeBoxWindows() {
     if (m_boxWindowsMade) return;
     m_boxWindowsMade = true;
+    browse.Build();
+    choose.Build();
     browse.winId();
     choose.winId();
     platform::MarkAsToolbar(browse.windowHandle());
     platform::MarkAsToolbar(choose.windowHandle());
     platform::RequestFrameExtents(browse.windowHandle());
     platform::RequestFrameExtents(choose.windowHandle());
+}
+
+void LauncherWindows::MakeBoxWindowsOnceShown() {
+    if (m_boxWindowsMade) return;
+    if (QWindow* window = strip.windowHandle()) new AfterFirstExpose(window, [this] { MakeBoxWindows(); });
+    QTimer::singleShot(kBoxWindowsAtLatestMs, &strip, [this] { MakeBoxWindows(); });
 }
 
 LauncherWindows::~LauncherWindows() {

@@ -26,9 +26,9 @@ namespace orbilo {
 
 class LauncherWindows {
   public:
-    // When the boxes get their windows on the display (typed as toolbars, their frame asked of
-    // the window manager): at once, or later through MakeBoxWindows, so that the strip is on the
-    // screen first.
+    // When the boxes get their controls and their windows on the display (typed as toolbars,
+    // their frame asked of the window manager): at once, or later through MakeBoxWindows, so
+    // that the strip is on the screen first.
     enum class BoxWindows { Now, Later };
 
     // onClosing saves the strip's place and the Launch List when the strip closes.
@@ -60,9 +60,11 @@ class LauncherWindows {
     PreferencesBox preferences;
     SuiteButtons suiteButtons;
 
-    // The boxes' windows, once; before any box can open (the event loop's first turn after the
-    // strip is shown).
+    // The boxes' controls and windows, once: after the strip is on the screen, or as soon as a
+    // box is wanted, whichever comes first.
     void MakeBoxWindows();
+    // MakeBoxWindows on the event loop's turn after the shown strip is first on the screen.
+    void MakeBoxWindowsOnceShown();
 
   private:
     Messages& m_messages;

@@ -36,6 +36,18 @@ BoxForm::BoxForm(const char* objectName, std::function<void()> onCancel, QWidget
     }
 }
 
+void BoxForm::Build() {
+    if (m_built) return;
+    m_built = true;
+    BuildControls();
+}
+
+void BoxForm::EnsureBuilt() {
+    if (m_built) return;
+    if (m_beforeFirstBuild) m_beforeFirstBuild();
+    Build();
+}
+
 int BoxForm::PxX(int twips) const {
     return TwipsToPixels(twips, m_dpiX);
 }

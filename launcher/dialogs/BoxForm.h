@@ -28,7 +28,19 @@ class BoxForm : public QWidget {
     // was shown.
     void SetAnnouncedDecorations(std::function<QMargins(QWindow*)> source) { m_announced = std::move(source); }
 
+    // The form's controls are made apart from the window, so that the strip can be on the screen
+    // before the boxes cost anything; every view method makes them first if still missing.
+    // Build makes them (once); SetBeforeFirstBuild names what must happen before a view method
+    // first makes them on demand (the owner readies both boxes' windows at once).
+    void Build();
+    bool Built() const { return m_built; }
+    void SetBeforeFirstBuild(std::function<void()> prepare) { m_beforeFirstBuild = std::move(prepare); }
+
   protected:
+    // Makes the controls; runs once, from Build.
+    virtual void BuildControls() = 0;
+    // Called first by every method that reaches the controls.
+    void EnsureBuilt();
     int PxX(int twips) const;
     int PxY(int twips) const;
     QRect Px(const FrameRect& frame) const;
@@ -55,6 +67,8 @@ class BoxForm : public QWidget {
     std::function<void()> m_onCancel;
     std::function<void()> m_onDecorations;
     std::function<QMargins(QWindow*)> m_announced;
+    std::function<void()> m_beforeFirstBuild;
+    bool m_built = false;
     void NoteDecorations();
 };
 

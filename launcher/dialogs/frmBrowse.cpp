@@ -63,6 +63,9 @@ constexpr int kAddButtonWidth = 840;
 
 constexpr int kTimerFindPathMs = 100;
 
+// The Add To List box's height, which the form has until the rules size it.
+constexpr int kBrowseBackHeight = kAddCancelTopAddToList + kFrameAddCancelHeight + 120;
+
 QString Text(const char* text) {
     return QString::fromUtf8(text);
 }
@@ -76,7 +79,11 @@ frmBrowse::frmBrowse(BrowseBox& logic, QWidget* parent)
     : BoxForm(
           "frmBrowse", [&logic] { logic.CancelClick(); }, parent),
       m_logic(logic) {
-    const int backHeight = kAddCancelTopAddToList + kFrameAddCancelHeight + 120;
+    setFixedSize(PxX(kBrowseWidth), PxY(kBrowseBackHeight));
+}
+
+void frmBrowse::BuildControls() {
+    const int backHeight = kBrowseBackHeight;
     FrameBrowseBack = MakeFrame(this, "FrameBrowseBack",
                                 (std::string(texts::kTitleAddToList) + texts::kBackCaptionSuffix).c_str(),
                                 {0, 0, kBrowseWidth, backHeight});
@@ -231,7 +238,6 @@ frmBrowse::frmBrowse(BrowseBox& logic, QWidget* parent)
         Px({kBrowseAddedInfoLeft, kAddCancelTopAddToList, kBrowseAddedInfoWidth, kFrameAddCancelHeight}));
     FrameAddedInfo->hide();
 
-    setFixedSize(PxX(kBrowseWidth), PxY(backHeight));
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
@@ -250,6 +256,7 @@ bool frmBrowse::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmBrowse::OpenBrowse(const BrowseLayout& layout) {
+    EnsureBuilt();
     FrameBrowseBack->setTitle(QString::fromStdString(layout.backCaption));
     FrameBrowseOption->setVisible(layout.addFramesVisible);
     FrameFindPath->setVisible(layout.addFramesVisible);
@@ -265,23 +272,29 @@ void frmBrowse::OpenBrowse(const BrowseLayout& layout) {
 }
 
 void frmBrowse::ClearBrowseFields() {
+    EnsureBuilt();
     m_logic.ClearFields();
 }
 
 void frmBrowse::HideBrowse() {
+    EnsureBuilt();
     m_logic.Hidden();
     hide();
 }
 
 BoxDecorations frmBrowse::Decorations() const {
+    // The announced decorations are read from the box's own window, made with its controls.
+    const_cast<frmBrowse*>(this)->EnsureBuilt();
     return SeenDecorations();
 }
 
 void frmBrowse::MoveBrowse(int left, int top) {
+    EnsureBuilt();
     PlaceContents(left, top);
 }
 
 void frmBrowse::ShowDrives(const std::vector<std::string>& captions, int selected) {
+    EnsureBuilt();
     const QSignalBlocker blocker(DriveWork);
     DriveWork->clear();
     for (const std::string& caption : captions) DriveWork->addItem(QString::fromStdString(caption));
@@ -289,6 +302,7 @@ void frmBrowse::ShowDrives(const std::vector<std::string>& captions, int selecte
 }
 
 void frmBrowse::ShowFolders(const std::vector<FolderRow>& rows, int current) {
+    EnsureBuilt();
     const QSignalBlocker blocker(DirWork);
     // The open-folder icon marks the way down to the current folder; the names stay bare so
     // that typing a name finds its row.
@@ -307,6 +321,7 @@ void frmBrowse::ShowFolders(const std::vector<FolderRow>& rows, int current) {
 }
 
 void frmBrowse::ShowFiles(const std::vector<std::string>& names) {
+    EnsureBuilt();
     // The rules ignore the selection changes a refill raises (ResettingFileList).
     QStringList items;
     items.reserve(static_cast<qsizetype>(names.size()));
@@ -318,6 +333,7 @@ void frmBrowse::ShowFiles(const std::vector<std::string>& names) {
 }
 
 void frmBrowse::SetOption(int index) {
+    EnsureBuilt();
     if (index < 0 || index >= static_cast<int>(OptionBrowse.size())) return;
     for (QRadioButton* option : OptionBrowse) option->blockSignals(true);
     OptionBrowse[static_cast<std::size_t>(index)]->setChecked(true);
@@ -325,61 +341,74 @@ void frmBrowse::SetOption(int index) {
 }
 
 void frmBrowse::SetFileListEnabled(bool enabled) {
+    EnsureBuilt();
     FileWork->setEnabled(enabled);
     LabelAddSelect->setEnabled(enabled);
 }
 
 void frmBrowse::SetFindPathEnabled(bool enabled) {
+    EnsureBuilt();
     CommandFindPath->setEnabled(enabled);
 }
 
 void frmBrowse::SetPathText(const std::string& text) {
+    EnsureBuilt();
     TextAddPath->setText(QString::fromStdString(text));
     TextAddPath->setCursorPosition(0);
 }
 
 void frmBrowse::SetNameText(const std::string& text) {
+    EnsureBuilt();
     TextAddName->setText(QString::fromStdString(text));
 }
 
 void frmBrowse::SetNameEnabled(bool enabled) {
+    EnsureBuilt();
     TextAddName->setEnabled(enabled);
 }
 
 void frmBrowse::FocusName() {
+    EnsureBuilt();
     // A box never takes the keyboard from another program by itself; once the user works in
     // it, it has the keyboard and the focus moves within it.
     TextAddName->setFocus(Qt::OtherFocusReason);
 }
 
 void frmBrowse::FocusPictureNo() {
+    EnsureBuilt();
     PictureNo->setFocus(Qt::OtherFocusReason);
 }
 
 void frmBrowse::SetAddEnabled(bool enabled) {
+    EnsureBuilt();
     CommandAddOK->setEnabled(enabled);
 }
 
 void frmBrowse::SetOpenEnabled(bool enabled) {
+    EnsureBuilt();
     CommandSelectOK->setEnabled(enabled);
 }
 
 void frmBrowse::ShowAddedInfo(const std::string& text) {
+    EnsureBuilt();
     FrameAddedInfo->setText(QString::fromStdString(text));
     FrameAddedInfo->setAccessibleName(QString::fromStdString(text));
     FrameAddedInfo->show();
 }
 
 void frmBrowse::HideAddedInfo() {
+    EnsureBuilt();
     FrameAddedInfo->hide();
 }
 
 void frmBrowse::StartPicking() {
+    EnsureBuilt();
     CommandFindPath->grabMouse(QCursor(Qt::ForbiddenCursor));
     TimerFindPath->start();
 }
 
 void frmBrowse::EndPicking() {
+    EnsureBuilt();
     TimerFindPath->stop();
     if (QWidget::mouseGrabber() == CommandFindPath) CommandFindPath->releaseMouse();
 }

@@ -87,6 +87,7 @@ class frmBrowse : public BoxForm, public BrowseView, public BrowseFormView {
     QTimer* TimerFindPath = nullptr;
 
   protected:
+    void BuildControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

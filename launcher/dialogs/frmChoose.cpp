@@ -155,15 +155,25 @@ void LaunchGroupModel::Reload() {
 frmChoose::frmChoose(const AppIdentity& app, const Location& location, const SiblingState& siblings,
                      const UserSettings& user, const LaunchList& launchList, ChooseLogic logic,
                      std::function<void()> onCancel, QWidget* parent)
-    : BoxForm("frmChoose", std::move(onCancel), parent), m_logic(logic) {
+    : BoxForm("frmChoose", std::move(onCancel), parent),
+      m_app(app),
+      m_location(location),
+      m_siblings(siblings),
+      m_user(user),
+      m_launchList(launchList),
+      m_logic(logic) {
+    setFixedSize(PxX(kChooseWidth), PxY(kFrameOptions.height));
+}
+
+void frmChoose::BuildControls() {
     FrameChooseBack = new QFrame(this);
     FrameChooseBack->setObjectName(QStringLiteral("FrameChooseBack"));
     FrameChooseBack->setFrameShape(QFrame::NoFrame);
 
-    for (std::size_t g = 0; g < GroupFrames.size(); ++g) BuildGroup(g, launchList);
-    BuildRun(siblings);
-    BuildOptions(location);
-    BuildHelp(app);
+    for (std::size_t g = 0; g < GroupFrames.size(); ++g) BuildGroup(g, m_launchList);
+    BuildRun(m_siblings);
+    BuildOptions(m_location);
+    BuildHelp(m_app);
     BuildCodeList();
 
     FrameCancel = new QFrame(FrameChooseBack);
@@ -176,7 +186,7 @@ frmChoose::frmChoose(const AppIdentity& app, const Location& location, const Sib
     CommandListCancel->setGeometry(0, 0, PxX(kFrameCancelWidth), PxY(kFrameCancelHeight));
     connect(CommandListCancel, &QPushButton::clicked, this, [this] { Cancel(); });
 
-    BuildUser(user);
+    BuildUser(m_user);
 
     for (QWidget* frame : {static_cast<QWidget*>(FrameRun), static_cast<QWidget*>(FrameOptions),
                            static_cast<QWidget*>(FrameHelp), static_cast<QWidget*>(FrameCommand),
@@ -185,7 +195,6 @@ frmChoose::frmChoose(const AppIdentity& app, const Location& location, const Sib
     }
     for (QGroupBox* frame : GroupFrames) frame->hide();
     FrameChooseBack->setGeometry(0, 0, PxX(kChooseWidth), PxY(kFrameOptions.height));
-    setFixedSize(FrameChooseBack->size());
 }
 
 QPushButton* frmChoose::PictureButton(QWidget* parent, const QString& objectName, const char* caption,
@@ -419,6 +428,7 @@ OptionChecks frmChoose::Checks() const {
 }
 
 void frmChoose::OpenChoose(const ChooseLayout& layout) {
+    EnsureBuilt();
     for (std::size_t g = 0; g < GroupFrames.size(); ++g) {
         GroupFrames[g]->move(GroupFrames[g]->x(), PxY(layout.groupTop[g]));
         GroupFrames[g]->setVisible(layout.groupVisible[g]);
@@ -438,43 +448,53 @@ void frmChoose::OpenChoose(const ChooseLayout& layout) {
 }
 
 void frmChoose::HideChoose() {
+    EnsureBuilt();
     hide();
 }
 
 BoxDecorations frmChoose::Decorations() const {
+    // The announced decorations are read from the box's own window, made with its controls.
+    const_cast<frmChoose*>(this)->EnsureBuilt();
     return SeenDecorations();
 }
 
 void frmChoose::MoveChoose(int left, int top) {
+    EnsureBuilt();
     PlaceContents(left, top);
 }
 
 void frmChoose::PrepareListBox() {
+    EnsureBuilt();
     m_logic.list.Prepare();
 }
 
 void frmChoose::PrepareOptionsBox(bool startWithWindows, bool alwaysOnTop, bool showAddUrlBoxAtStart,
                                   bool shortcutEnabled) {
+    EnsureBuilt();
     m_logic.preferences.Prepare({startWithWindows, alwaysOnTop, showAddUrlBoxAtStart}, shortcutEnabled);
 }
 
 void frmChoose::ShowHelpPicture(int index) {
+    EnsureBuilt();
     ImageHelp->setPixmap(HelpPicture(index));
 }
 
 void frmChoose::RefreshGroup(Group group) {
+    EnsureBuilt();
     GroupControls& c = Of(group);
     c.names->Reload();
     c.paths->Reload();
 }
 
 void frmChoose::SelectItem(Group group, int position) {
+    EnsureBuilt();
     GroupControls& c = Of(group);
     c.nameList->setCurrentIndex(position);
     c.pathList->setCurrentIndex(position);
 }
 
 void frmChoose::EnableItemButtons(Group group, bool enabled) {
+    EnsureBuilt();
     GroupControls& c = Of(group);
     c.open->setEnabled(enabled);
     c.remove->setEnabled(enabled);
@@ -482,6 +502,7 @@ void frmChoose::EnableItemButtons(Group group, bool enabled) {
 }
 
 void frmChoose::ShowRenamePanel(Group group, bool shown) {
+    EnsureBuilt();
     GroupControls& c = Of(group);
     const int face = shown ? kPicturePanelOpen : kPictureUp;
     c.rename->setStyleSheet(PictureButtonStyle(face, kPicturePressed, kPictureDisabled));
@@ -495,28 +516,34 @@ void frmChoose::ShowRenamePanel(Group group, bool shown) {
 }
 
 void frmChoose::ClearRenameText(Group group) {
+    EnsureBuilt();
     GroupControls& c = Of(group);
     c.renameText->clear();
     if (c.renamePanel->isVisible()) c.renameText->setFocus();
 }
 
 void frmChoose::EnableRenameOk(Group group, bool enabled) {
+    EnsureBuilt();
     Of(group).renameOk->setEnabled(enabled);
 }
 
 void frmChoose::SetOptionChecks(const OptionChecks& checks) {
+    EnsureBuilt();
     for (std::size_t k = 0; k < CheckOptionMain.size(); ++k) CheckOptionMain[k]->setChecked(checks[k]);
 }
 
 void frmChoose::EnableOptionOk(bool enabled) {
+    EnsureBuilt();
     CommandOptionOK->setEnabled(enabled);
 }
 
 void frmChoose::EnableShortcut(bool enabled) {
+    EnsureBuilt();
     CommandOptionShortcut->setEnabled(enabled);
 }
 
 void frmChoose::EnableRemember(bool enabled) {
+    EnsureBuilt();
     CommandOptionRemember->setEnabled(enabled);
 }
 

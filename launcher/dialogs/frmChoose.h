@@ -146,6 +146,9 @@ class frmChoose : public BoxForm, public ChooseView, public OpenFromListView, pu
     QGroupBox* FrameUser = nullptr;
     QLabel* ImageUser = nullptr;
 
+  protected:
+    void BuildControls() override;
+
   private:
     void BuildGroup(std::size_t g, const LaunchList& launchList);
     void BuildRun(const SiblingState& siblings);
@@ -158,6 +161,12 @@ class frmChoose : public BoxForm, public ChooseView, public OpenFromListView, pu
     OptionChecks Checks() const;
     GroupControls& Of(Group group) { return Groups[static_cast<std::size_t>(group)]; }
 
+    // What the controls are made from; they outlive the form.
+    const AppIdentity& m_app;
+    const Location& m_location;
+    const SiblingState& m_siblings;
+    const UserSettings& m_user;
+    const LaunchList& m_launchList;
     ChooseLogic m_logic;
 };
 

@@ -103,8 +103,6 @@ frmMain::frmMain(const AppIdentity& app, StripLogic logic, QWidget* parent)
         m_dpiX = screen->logicalDotsPerInchX();
         m_dpiY = screen->logicalDotsPerInchY();
     }
-    for (int i = 0; i < kButtonPictureCount; ++i) BButton[static_cast<std::size_t>(i)] = ButtonPicture(i);
-    for (int i = 0; i < kHelpPictureCount; ++i) ImageHelpPics[static_cast<std::size_t>(i)] = HelpPicture(i);
 
     setAutoFillBackground(true);
     QPalette surface = palette();
@@ -118,7 +116,7 @@ frmMain::frmMain(const AppIdentity& app, StripLogic logic, QWidget* parent)
                             kButtonWidthPixels);
     const int pictureSize = PxX(kButtonWidthPixels) - 2;
     CommandWeb->setIconSize(QSize(pictureSize, pictureSize));
-    CommandWeb->setIcon(QIcon(BButton[kPictureWebHidden]));
+    CommandWeb->setIcon(QIcon(BButton(kPictureWebHidden)));
     connect(CommandWeb, &QPushButton::clicked, this, [this] { m_logic.CommandWebClick(); });
 
     TextMain = new QLineEdit(this);
@@ -162,6 +160,22 @@ frmMain::frmMain(const AppIdentity& app, StripLogic logic, QWidget* parent)
 
     setFixedSize(NarrowRightPixels(m_dpiX), PxY(kStripHeightPixels));
     setFocusProxy(TextMain);
+}
+
+const QPixmap& frmMain::BButton(int index) const {
+    static const QPixmap none;
+    if (index < 0 || index >= kButtonPictureCount) return none;
+    QPixmap& picture = m_buttonPictures[static_cast<std::size_t>(index)];
+    if (picture.isNull()) picture = ButtonPicture(index);
+    return picture;
+}
+
+const QPixmap& frmMain::ImageHelpPics(int index) const {
+    static const QPixmap none;
+    if (index < 0 || index >= kHelpPictureCount) return none;
+    QPixmap& picture = m_helpPictures[static_cast<std::size_t>(index)];
+    if (picture.isNull()) picture = HelpPicture(index);
+    return picture;
 }
 
 void frmMain::SetDesktop(Desktop desktop) {
@@ -369,7 +383,7 @@ void frmMain::ShowFrameWeb(bool shown) {
 }
 
 void frmMain::SetCommandWebPicture(bool boxShown) {
-    CommandWeb->setIcon(QIcon(BButton[boxShown ? kPictureWebShown : kPictureWebHidden]));
+    CommandWeb->setIcon(QIcon(BButton(boxShown ? kPictureWebShown : kPictureWebHidden)));
 }
 
 void frmMain::ShowRunButton(bool shown) {

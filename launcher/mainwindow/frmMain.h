@@ -124,9 +124,10 @@ class frmMain : public QWidget, public StripView {
     QLabel* FrameAddedInfo = nullptr;
     QTimer* TimerOnTop = nullptr;
     QTimer* TimerWatchOnTop = nullptr;
-    // The hidden picture arrays.
-    std::array<QPixmap, kButtonPictureCount> BButton;
-    std::array<QPixmap, kHelpPictureCount> ImageHelpPics;
+    // The hidden picture arrays, each picture decoded when first asked for: the strip shows one
+    // at start, and decoding the others would only delay it. An empty pixmap outside the arrays.
+    const QPixmap& BButton(int index) const;
+    const QPixmap& ImageHelpPics(int index) const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -137,6 +138,8 @@ class frmMain : public QWidget, public StripView {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    mutable std::array<QPixmap, kButtonPictureCount> m_buttonPictures;
+    mutable std::array<QPixmap, kHelpPictureCount> m_helpPictures;
     int PxX(int designPixels) const;
     int PxY(int designPixels) const;
     QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption,

@@ -246,5 +246,67 @@ TEST_F(frmBrowseTest, CancelClosesTheBox) {
     EXPECT_EQ(ctx.window.OpenMenuIndex, Box::None);
 }
 
+// The app builds the boxes after the strip is on the screen; a box wanted before then (a function
+// key typed at once) must still open whole, and make the other form too, with both windows.
+TEST(frmBrowseLaterTest, ABoxWantedBeforeTheFormsAreBuiltOpensComplete) {
+    // For each box, a control deep inside it that the opened box shows.
+    const struct {
+        Box box;
+        QWidget* (*control)(LauncherWindows&);
+    } cases[] = {
+        {Box::AddToList, [](LauncherWindows& w) -> QWidget* { return w.browse.TextAddName; }},
+        {Box::Open, [](LauncherWindows& w) -> QWidget* { return w.browse.CommandSelectOK; }},
+        {Box::Help, [](LauncherWindows& w) -> QWidget* { return w.choose.CommandHelpHelp; }},
+        {Box::Preferences, [](LauncherWindows& w) -> QWidget* { return w.choose.CommandOptionOK; }},
+        {Box::CodeList, [](LauncherWindows& w) -> QWidget* { return w.choose.CommandListCancel; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.box));
+        FakeServices computer = Computer();
+        Context ctx = StartedContext();
+        Services services = computer.Bind();
+        RecordingMessageUi ui;
+        Messages messages{ctx.app,    ctx.user,          ctx.siblings,   ctx.options,
+                          ctx.window, computer.settings, computer.shell, ui};
+        LauncherWindows windows{ctx, services, messages, [](int, int) {}, LauncherWindows::BoxWindows::Later};
+        EXPECT_FALSE(windows.browse.Built());
+        EXPECT_FALSE(windows.choose.Built());
+        EXPECT_EQ(c.control(windows), nullptr);
+
+        windows.window.Start();
+        windows.strip.ShowStrip();
+        windows.window.CommandMenuClick(c.box);
+        EXPECT_TRUE(windows.browse.Built());
+        EXPECT_TRUE(windows.choose.Built());
+        EXPECT_NE(windows.browse.windowHandle(), nullptr);
+        EXPECT_NE(windows.choose.windowHandle(), nullptr);
+        QWidget* control = c.control(windows);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->isVisible());
+        if (c.box == Box::AddToList) {
+            EXPECT_GT(windows.browse.DirWork->count(), 0);
+            EXPECT_GT(windows.browse.DriveWork->count(), 0);
+        }
+    }
+}
+
+// Once the strip is on the screen the event loop builds both forms before any input could want them.
+TEST(frmBrowseLaterTest, TheFormsAreBuiltOnTheTurnAfterTheStripIsShown) {
+    FakeServices computer = Computer();
+    Context ctx = StartedContext();
+    Services services = computer.Bind();
+    RecordingMessageUi ui;
+    Messages messages{ctx.app,    ctx.user,          ctx.siblings,   ctx.options,
+                      ctx.window, computer.settings, computer.shell, ui};
+    LauncherWindows windows{ctx, services, messages, [](int, int) {}, LauncherWindows::BoxWindows::Later};
+    windows.window.Start();
+    windows.strip.ShowStrip();
+    windows.MakeBoxWindowsOnceShown();
+    EXPECT_FALSE(windows.browse.Built());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windows.browse.Built() && windows.choose.Built(); }));
+    EXPECT_FALSE(windows.browse.isVisible());
+    EXPECT_FALSE(windows.choose.isVisible());
+}
+
 }  // namespace
 }  // namespace orbilo::test

@@ -128,8 +128,10 @@ TEST_F(frmMainTest, ButtonsStandAtTheirDesignPlacesWithCaptionsAndTooltips) {
     EXPECT_FALSE(strip.TimerWatchOnTop->isActive());
     EXPECT_EQ(strip.TimerOnTop->interval(), 1000);
     EXPECT_EQ(strip.TimerWatchOnTop->interval(), 1000);
-    for (const QPixmap& picture : strip.BButton) EXPECT_FALSE(picture.isNull());
-    for (const QPixmap& picture : strip.ImageHelpPics) EXPECT_FALSE(picture.isNull());
+    for (int i = 0; i < kButtonPictureCount; ++i) EXPECT_FALSE(strip.BButton(i).isNull()) << i;
+    for (int i = 0; i < kHelpPictureCount; ++i) EXPECT_FALSE(strip.ImageHelpPics(i).isNull()) << i;
+    EXPECT_TRUE(strip.BButton(kButtonPictureCount).isNull());
+    EXPECT_TRUE(strip.ImageHelpPics(-1).isNull());
 }
 
 using frmMainWiringTest = StripFixture;
