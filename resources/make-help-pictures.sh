@@ -3,7 +3,7 @@
 # faces it does not share with the launcher (ImageBut), the Go Back and Continue faces
 # (ImageBack, ImageForward) and the default user picture. The PNGs are kept in the repository;
 # run this after changing a design. PreferencesBox.png is not drawn here: it is the launcher's
-# own Preferences box, grabbed from the real form by `build/bin/orbilo_grab_preferences
+# own Preferences box, grabbed from the real form by `build/tests-bin/orbilo_grab_preferences
 # resources/help/PreferencesBox.png` after a build.
 set -euo pipefail
 cd "$(dirname "$0")/help"
