@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace orbilo::platform {
 namespace {
@@ -50,20 +51,30 @@ std::int64_t PidProperty(xcb_connection_t* connection, xcb_window_t window) {
     return pid;
 }
 
+// What the client-id query asks about, one entry a window: taken from the query's own signature
+// so that this file does not depend on how the header names it.
+template <typename Query>
+struct AskedEntry;
+template <typename Reply, typename Connection, typename Count, typename Entry>
+struct AskedEntry<Reply (*)(Connection, Count, Entry*)> {
+    using type = std::remove_const_t<Entry>;
+};
+using ClientIdQuestion = AskedEntry<decltype(&xcb_res_query_client_ids)>::type;
+
 // The X server knows which client made each window; its resource extension tells that
 // client's process id for local clients.
 std::int64_t ResourceClientPid(xcb_connection_t* connection, xcb_window_t window) {
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_res_id);
     if (extension == nullptr || !extension->present) return 0;
-    xcb_res_client_id_spec_t spec{};
-    spec.client = window;
-    spec.mask = XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID;
+    ClientIdQuestion question{};
+    question.client = window;
+    question.mask = XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID;
     const auto reply = Own(
-        xcb_res_query_client_ids_reply(connection, xcb_res_query_client_ids(connection, 1, &spec), nullptr));
+        xcb_res_query_client_ids_reply(connection, xcb_res_query_client_ids(connection, 1, &question), nullptr));
     if (!reply) return 0;
+    // Only the process id was asked for, so every answer carries it.
     for (auto ids = xcb_res_query_client_ids_ids_iterator(reply.get()); ids.rem > 0;
          xcb_res_client_id_value_next(&ids)) {
-        if ((ids.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) == 0) continue;
         if (xcb_res_client_id_value_value_length(ids.data) < 1) continue;
         return *xcb_res_client_id_value_value(ids.data);
     }
