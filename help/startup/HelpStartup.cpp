@@ -7,6 +7,7 @@
 #include "format/AsciiCase.h"
 #include "format/DriveClassification.h"
 #include "format/MakerInfo.h"
+#include "format/ScreenSize.h"
 #include "format/SettingsKeys.h"
 #include "format/SuiteRecords.h"
 #include "services/ServiceError.h"
@@ -46,14 +47,7 @@ bool HelpStartup::AnotherInstanceBroughtForward() {
 }
 
 bool HelpStartup::ScreenTooSmall() {
-    ScreenMetrics screen;
-    try {
-        screen = m_services.system.Screen();
-    } catch (const ServiceError&) {
-        // Nothing to measure, nothing to refuse: the toolkit reports a missing screen itself.
-        return false;
-    }
-    return screen.widthTwips < kMinScreenWidthTwips || screen.heightTwips < kMinScreenHeightTwips;
+    return ScreenSmallerThan(m_services.system, kMinScreenWidthTwips, kMinScreenHeightTwips);
 }
 
 void HelpStartup::FindOwnFolder() {

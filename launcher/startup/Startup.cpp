@@ -3,6 +3,7 @@
 #include "format/AsciiCase.h"
 #include "format/DriveClassification.h"
 #include "format/FileCommit.h"
+#include "format/ScreenSize.h"
 #include "services/ServiceError.h"
 
 namespace orbilo {
@@ -29,14 +30,7 @@ bool Startup::Stop(MessageId id) {
 }
 
 bool Startup::ScreenTooSmall() {
-    ScreenMetrics screen;
-    try {
-        screen = m_services.system.Screen();
-    } catch (const ServiceError&) {
-        // Without a screen to measure there is nothing to refuse; the toolkit reports it.
-        return false;
-    }
-    return screen.widthTwips < kMinScreenWidthTwips || screen.heightTwips < kMinScreenHeightTwips;
+    return ScreenSmallerThan(m_services.system, kMinScreenWidthTwips, kMinScreenHeightTwips);
 }
 
 bool Startup::AnotherInstanceBroughtForward() {
